@@ -1,0 +1,122 @@
+// Windowed controls: they hold child controls, take the keyboard focus,
+// get their own update area and paint through WM_PAINT. A windowed
+// control without a parent (or with the popup style) is a top-level
+// window of the host.
+#pragma once
+
+#include <vector>
+
+#include "TControl.h"
+#include "graphics/TBrush.h"
+#include "graphics/TRegion.h"
+
+class TCanvas;
+class TDeviceContext;
+
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+  std::string ClassName() const override { return "TWinControl"; }
+
+  void WndProc(TMessage& Message) override;
+  void DefaultHandler(TMessage& Message) override;
+
+  // Children in z-order, bottom first.
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int Index) const { return controls_.at(Index); }
+  void InsertControl(TControl* AControl);
+  void RemoveControl(TControl* AControl);
+  bool ContainsControl(const TControl* AControl) const;
+  // The child at client point P (enabled children only unless
+  // AllowDisabled; graphic children only unless AllowWinControls).
+  TControl* ControlAtPos(TPoint P, bool AllowDisabled, bool AllowWinControls = false) const;
+  // Sends Message to every child until one answers with a nonzero Result.
+  void Broadcast(TMessage& Message);
+
+  int TabOrder() const;
+  void SetTabOrder(int Value);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool Value);
+  std::vector<TWinControl*> TabList() const;
+  TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop, bool CheckParent) const;
+  void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
+
+  virtual bool CanFocus() const;
+  bool Focused() const;
+  virtual void SetFocus();
+
+  // The rectangle aligned children are placed in.
+  virtual void AdjustClientRect(TRect& Rect) const {}
+  void Realign();
+  void DisableAlign() { ++alignDisabled_; }
+  void EnableAlign();
+
+  // Top-level windows.
+  bool IsTopLevel() const;
+  // The creation parameters the host makes a top-level window from.
+  virtual void CreateParams(TCreateParams& Params) const;
+  bool HandleAllocated() const { return hostWindow_ != 0; }
+  uint32_t HostWindow() const { return hostWindow_; }
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  TPoint ClientOrigin() const override;
+  bool Showing() const override;
+
+  // Painting.
+  void Invalidate() override;
+  void Update() override;
+  // Marks R (client coordinates) for repainting; Erase asks for a
+  // WM_ERASEBKGND first.
+  void InvalidateRect(const TRect& R, bool Erase);
+  void InvalidateRegion(const TRegion& R, bool Erase);
+  const TRegion& UpdateRegion() const { return updateRegion_; }
+  // Paints the graphic children that intersect the context's clip.
+  void PaintControls(TDeviceContext* DC, TControl* First);
+
+  TBrush* Brush() const { return brush_.get(); }
+  bool DoubleBuffered = true;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+
+ protected:
+  virtual void AlignControls(TControl* AControl, TRect& Rect);
+  // Paints the control's own surface into DC (custom controls: Paint).
+  virtual void PaintWindow(TDeviceContext* DC) {}
+  void PaintHandler(TMessage& Message);
+  virtual void KeyDown(uint16_t& Key, TShiftState Shift);
+  virtual void KeyUp(uint16_t& Key, TShiftState Shift);
+  virtual void KeyPress(char32_t& Key);
+  virtual void DoEnter();
+  virtual void DoExit();
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  // Makes, shows and hides the host window of a top-level control.
+  virtual void CreateHandle();
+  void DestroyHandle();
+  void UpdateShowing();
+  void BoundsChanged(bool Moved, bool Resized) override;
+
+ private:
+  friend class TControl;
+  friend class TWindowManager;
+  bool IsControlMouseMsg(TMessage& Message);
+  bool DoKeyDown(TMessage& Message);
+  bool DoKeyUp(TMessage& Message);
+  bool DoKeyPress(TMessage& Message);
+  void HandleChildKey(TMessage& Message, uint32_t DialogMessage);
+  void NotifyChildrenShowing();
+
+  std::vector<TControl*> controls_;
+  std::vector<TWinControl*> tabList_;
+  bool tabStop_ = false;
+  int alignDisabled_ = 0;
+  bool alignPending_ = false;
+  uint32_t hostWindow_ = 0;
+  bool hostShown_ = false;
+  TRegion updateRegion_;
+  bool eraseRequested_ = false;
+  std::unique_ptr<TBrush> brush_;
+};
