@@ -7,6 +7,7 @@
 #include "TAdvGlowButtonActionLink.h"
 #include "core/TStringList.h"
 #include "graphics/TBitmap.h"
+#include "hint/TAdvHintInfo.h"
 #include "os/SystemInfo.h"
 #include "pager/TShortCutHintWindow.h"
 #include "picture/TGDIPPicture.h"
@@ -25,6 +26,7 @@ TAdvCustomGlowButton::TAdvCustomGlowButton(TComponent* AOwner)
       hotPicture_(std::make_unique<TGDIPPicture>()),
       disabledPicture_(std::make_unique<TGDIPPicture>()),
       notes_(std::make_unique<TStringList>()),
+      officeHint_(std::make_unique<TAdvHintInfo>()),
       notesFont_(std::make_unique<TFont>()) {
   // Double clicks arrive as two presses: a quick second click still clicks.
   SetControlStyle(TControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csReplicatable});
@@ -467,6 +469,12 @@ void TAdvCustomGlowButton::Paint() {
     }
   }
 }
+
+TPersistent* TAdvCustomGlowButton::PublishedObject(std::string_view Name) const {
+  return Name == "OfficeHint" ? officeHint_.get() : TCustomControl::PublishedObject(Name);
+}
+
+void TAdvCustomGlowButton::SetOfficeHint(const TAdvHintInfo* Value) { officeHint_->Assign(Value); }
 
 void TAdvCustomGlowButton::ApplyStyleCode(int Code) {
   const TGlowColorSet officeHot{15465983, 11332863, 5888767, 10807807, 10079963, ggVertical, ggVertical};

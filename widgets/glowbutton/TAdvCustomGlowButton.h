@@ -24,6 +24,7 @@
 #include "ui/TCustomForm.h"
 
 class TAdvGlowButtonActionLink;
+class TAdvHintInfo;
 class TBitmap;
 class TCustomImageList;
 class TGDIPPicture;
@@ -52,7 +53,12 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   void Click() override;
   // Replaces the colour sets by the preset of a style code and repaints.
   void ApplyStyleCode(int Code) override;
+  // "OfficeHint": the button's Office hint information.
+  TPersistent* PublishedObject(std::string_view Name) const override;
 
+  TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+  // Copies the information.
+  void SetOfficeHint(const TAdvHintInfo* Value);
   TGlowButtonAppearance* Appearance() const { return appearance_.get(); }
   void SetAppearance(const TGlowButtonAppearance* Value);
   TAntiAlias AntiAlias() const { return antiAlias_; }
@@ -255,6 +261,7 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   std::unique_ptr<TGlowButtonAppearance> appearance_;
   std::unique_ptr<TGDIPPicture> picture_, hotPicture_, disabledPicture_;
   std::unique_ptr<TStringList> notes_;
+  std::unique_ptr<TAdvHintInfo> officeHint_;
   std::unique_ptr<TFont> notesFont_;
   TAntiAlias antiAlias_ = aaClearType;
   bool autoSize_ = false;

@@ -11,9 +11,18 @@
 #include "draw/OfficeColors.h"
 #include "draw/TCustomAdvToolBarStyler.h"
 #include "graphics/TBitmap.h"
+#include "hint/TAdvHintInfo.h"
 #include "ui/Messages.h"
 
-TAdvPage::TAdvPage(TComponent* AOwner) : TCustomControl(AOwner) { DoubleBuffered = true; }
+TPersistent* TAdvPage::PublishedObject(std::string_view Name) const {
+  return Name == "OfficeHint" ? officeHint_.get() : TCustomControl::PublishedObject(Name);
+}
+
+void TAdvPage::SetOfficeHint(const TAdvHintInfo* Value) { officeHint_->Assign(Value); }
+
+TAdvPage::TAdvPage(TComponent* AOwner) : TCustomControl(AOwner), officeHint_(std::make_unique<TAdvHintInfo>()) {
+  DoubleBuffered = true;
+}
 
 TAdvPage::~TAdvPage() {
   Destroying();

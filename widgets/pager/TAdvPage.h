@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/TWeak.h"
 #include "ui/TCustomControl.h"
 
+class TAdvHintInfo;
 class TAdvPageScrollButton;
 class TAdvToolBar;
 class TAdvToolBarPager;
@@ -34,6 +36,11 @@ class TAdvPage : public TCustomControl {
   ~TAdvPage() override;
   std::string ClassName() const override { return "TAdvPage"; }
   void WndProc(TMessage& Message) override;
+  // "OfficeHint": the Office hint information of the control itself.
+  TPersistent* PublishedObject(std::string_view Name) const override;
+  TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+  // Copies the information.
+  void SetOfficeHint(const TAdvHintInfo* Value);
   // The pager's list follows: another pager adds the page, another page of
   // the same pager moves it there; dock panels and toolbars refuse.
   void SetParent(TWinControl* AParent) override;
@@ -101,6 +108,7 @@ class TAdvPage : public TCustomControl {
   bool autoPosition_ = true;
   int imageIndex_ = -1;
   std::string tabHint_;
+  std::unique_ptr<TAdvHintInfo> officeHint_;
   bool tabVisible_ = true;
   bool tabEnabled_ = true;
   std::string shortCutHint_;

@@ -10,6 +10,7 @@
 #include "draw/TCustomAdvToolBarStyler.h"
 #include "glowbutton/TAdvCustomGlowButton.h"
 #include "graphics/TBitmap.h"
+#include "hint/TAdvHintInfo.h"
 #include "picture/TGDIPPicture.h"
 #include "ui/Messages.h"
 #include "ui/TApplication.h"
@@ -61,11 +62,18 @@ struct TAdvToolBar::TPaintPlan {
   TBackGroundDisplay BackGroundDisplay = bdTile;
 };
 
+TPersistent* TAdvToolBar::PublishedObject(std::string_view Name) const {
+  return Name == "OfficeHint" ? officeHint_.get() : TCustomControl::PublishedObject(Name);
+}
+
+void TAdvToolBar::SetOfficeHint(const TAdvHintInfo* Value) { officeHint_->Assign(Value); }
+
 TAdvToolBar::TAdvToolBar(TComponent* AOwner)
     : TCustomControl(AOwner),
       optionPicture_(std::make_unique<TGDIPPicture>()),
       optionDisabledPicture_(std::make_unique<TGDIPPicture>()),
       compactPicture_(std::make_unique<TGDIPPicture>()),
+      officeHint_(std::make_unique<TAdvHintInfo>()),
       fallbackStyler_(std::make_unique<TCustomAdvToolBarStyler>(nullptr)) {
   SetBounds(Left(), Top(), Width(), 26);
   DoubleBuffered = true;

@@ -20,6 +20,7 @@
 #include "ui/ControlTypes.h"
 #include "ui/TCustomControl.h"
 
+class TAdvHintInfo;
 class TAdvPage;
 class TCustomAdvToolBarStyler;
 class TGDIPPicture;
@@ -34,6 +35,11 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   ~TAdvToolBar() override;
   std::string ClassName() const override { return "TAdvToolBar"; }
   void WndProc(TMessage& Message) override;
+  // "OfficeHint": the Office hint information of the control itself.
+  TPersistent* PublishedObject(std::string_view Name) const override;
+  TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+  // Copies the information.
+  void SetOfficeHint(const TAdvHintInfo* Value);
   // Any parent but a page (or a dock panel or floating window) ends
   // following the parent's styler.
   void SetParent(TWinControl* AParent) override;
@@ -184,6 +190,7 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   bool autoPositionControls_ = true;
   bool autoSize_ = true;
   std::string compactCaption_;
+  std::unique_ptr<TAdvHintInfo> officeHint_;
 
   std::unique_ptr<TCustomAdvToolBarStyler> fallbackStyler_;
   TWeak<TCustomAdvToolBarStyler> toolBarStyler_;

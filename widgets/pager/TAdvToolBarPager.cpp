@@ -16,6 +16,7 @@
 #include "draw/TAdvToolBarOfficeStyler.h"
 #include "glowbutton/TAdvGlowButton.h"
 #include "graphics/TBitmap.h"
+#include "hint/TAdvHintInfo.h"
 #include "os/SystemInfo.h"
 #include "picture/TGDIPPicture.h"
 #include "ui/Accelerator.h"
@@ -73,10 +74,17 @@ bool RefusesPager(const TWinControl* Parent) {
 
 }  // namespace
 
+TPersistent* TAdvToolBarPager::PublishedObject(std::string_view Name) const {
+  return Name == "OfficeHint" ? officeHint_.get() : TCustomControl::PublishedObject(Name);
+}
+
+void TAdvToolBarPager::SetOfficeHint(const TAdvHintInfo* Value) { officeHint_->Assign(Value); }
+
 TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner)
     : TCustomControl(AOwner),
       caption_(std::make_unique<TAdvPageCaption>()),
       tabSettings_(std::make_unique<TATBTabSettings>()),
+      officeHint_(std::make_unique<TAdvHintInfo>()),
       fallbackStyler_(std::make_unique<TCustomAdvToolBarStyler>(nullptr)),
       officeStyler_(std::make_unique<TAdvToolBarOfficeStyler>(nullptr)),
       optionPicture_(std::make_unique<TGDIPPicture>()),

@@ -23,6 +23,7 @@
 #include "draw/TCustomAdvMenuStyler.h"
 #include "ui/TCustomControl.h"
 
+class TAdvHintInfo;
 class TAdvGlowButton;
 class TAdvPage;
 class TAdvPageScrollButton;
@@ -42,6 +43,11 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   ~TAdvToolBarPager() override;
   std::string ClassName() const override { return "TAdvToolBarPager"; }
   void WndProc(TMessage& Message) override;
+  // "OfficeHint": the Office hint information of the control itself.
+  TPersistent* PublishedObject(std::string_view Name) const override;
+  TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+  // Copies the information.
+  void SetOfficeHint(const TAdvHintInfo* Value);
   // A dock panel, a page toolbar, another pager or a page cannot hold a
   // pager: raises "Invalid Parent" and keeps the parent.
   void SetParent(TWinControl* AParent) override;
@@ -204,6 +210,7 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
 
   std::unique_ptr<TAdvPageCaption> caption_;
   std::unique_ptr<TATBTabSettings> tabSettings_;
+  std::unique_ptr<TAdvHintInfo> officeHint_;
   std::unique_ptr<TCustomAdvToolBarStyler> fallbackStyler_;
   std::unique_ptr<TAdvToolBarOfficeStyler> officeStyler_;
   TWeak<TCustomAdvToolBarStyler> toolBarStyler_;
