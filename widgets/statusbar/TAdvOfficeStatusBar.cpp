@@ -8,9 +8,11 @@
 #include "RenderHtml.h"
 #include "StatusPanelGeometry.h"
 #include "core/DateTime.h"
+#include "core/TStringList.h"
 #include "draw/OfficeColors.h"
 #include "draw/OfficeGradients.h"
 #include "draw/TCustomAdvOfficeStatusBarStyler.h"
+#include "hint/TAdvHintInfo.h"
 #include "os/IShell.h"
 #include "ui/Messages.h"
 #include "ui/TApplication.h"
@@ -45,7 +47,9 @@ void FillPanel(TCanvas& C, const TRect& R, TColor Color, TColor ColorTo, TColor 
 }  // namespace
 
 TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* AOwner)
-    : TCustomControl(AOwner), fallbackStyler_(std::make_unique<TCustomAdvOfficeStatusBarStyler>(nullptr)) {
+    : TCustomControl(AOwner),
+      fallbackStyler_(std::make_unique<TCustomAdvOfficeStatusBarStyler>(nullptr)),
+      panelHint_(std::make_unique<TAdvHintInfo>()) {
   fallbackStyler_->SetName("InternalStyler");
   SetAlign(alBottom);
   SetBounds(Left(), Top(), Width(), 19);
@@ -548,6 +552,10 @@ void TAdvOfficeStatusBar::DblClick() {
   OnPanelDblClick(this, PanelAt(ScreenToClient(Application->Windows().CursorPos())));
 }
 
+TPersistent* TAdvOfficeStatusBar::PublishedObject(std::string_view Name) const {
+  return Name == "OfficeHint" ? panelHint_.get() : TCustomControl::PublishedObject(Name);
+}
+
 void TAdvOfficeStatusBar::WndProc(TMessage& M) {
   switch (M.Msg) {
     case WM_ERASEBKGND: M.Result = 1; return;
@@ -573,15 +581,19 @@ void TAdvOfficeStatusBar::WndProc(TMessage& M) {
         M.Result = 1;
         return;
       }
-      const TAdvOfficeStatusPanel& panel = Panels(i);
+      // The hint window asks the bar for "OfficeHint" next: the panel's
+      // own, or the anchor as notes without a title.
       if (AnchorHint && !anchor_.empty()) {
+        const TAdvHintInfo blank;
+        panelHint_->Assign(&blank);
+        panelHint_->Notes()->SetText(anchor_);
         info->HintStr = anchor_;
         info->HintPos = ClientToScreen(info->CursorPos + TPoint{10, -10});
       } else {
-        info->HintStr = panel.HintTitle.empty() ? panel.HintNotes : panel.HintTitle + "\n" + panel.HintNotes;
+        panelHint_->Assign(Panels(i).OfficeHint());
       }
       info->CursorRect = PanelRect(i);
-      if (info->HintStr.empty()) M.Result = 1;
+      if (info->HintStr.empty() && panelHint_->IsEmpty()) M.Result = 1;
       return;
     }
     default: break;

@@ -18,6 +18,7 @@
 
 class IHtmlPictureContainer;
 class IShell;
+class TAdvHintInfo;
 class TCustomAdvOfficeStatusBarStyler;
 class TCustomImageList;
 
@@ -31,6 +32,9 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   ~TAdvOfficeStatusBar() override;
   std::string ClassName() const override { return "TAdvOfficeStatusBar"; }
   void WndProc(TMessage& Message) override;
+  // "OfficeHint": the hint of the panel (or anchor) under the mouse, as the
+  // last hint request found it.
+  TPersistent* PublishedObject(std::string_view Name) const override;
 
   static constexpr const char* Version = "1.2.0.2";
   static constexpr unsigned TickInterval = 100;
@@ -123,5 +127,6 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   int downPanel_ = -1;
   int tick_ = 0;
   std::string anchor_;
+  std::unique_ptr<TAdvHintInfo> panelHint_;
   uintptr_t timer_ = 0;
 };

@@ -1,12 +1,17 @@
 #include "TAdvOfficeStatusPanel.h"
 
+#include "hint/TAdvHintInfo.h"
 #include "ui/TCustomImageList.h"
 
-TAdvOfficeStatusPanel::TAdvOfficeStatusPanel() {
+TAdvOfficeStatusPanel::TAdvOfficeStatusPanel() : officeHint_(std::make_unique<TAdvHintInfo>()) {
   progress_.OnChange = [this] {
     if (OnChange) OnChange();
   };
 }
+
+TAdvOfficeStatusPanel::~TAdvOfficeStatusPanel() = default;
+
+void TAdvOfficeStatusPanel::SetOfficeHint(const TAdvHintInfo* Value) { officeHint_->Assign(Value); }
 
 void TAdvOfficeStatusPanel::SetText(const std::string& Value) {
   if (text_ == Value) return;

@@ -13,6 +13,7 @@
 #include "core/TWeak.h"
 #include "ui/ControlTypes.h"
 
+class TAdvHintInfo;
 class TCustomImageList;
 
 enum TAdvOfficeStatusPanelStyle : uint8_t {
@@ -24,6 +25,7 @@ enum TPanelAppearanceStyle : uint8_t { psLight, psDark };
 class TAdvOfficeStatusPanel : public TPersistent {
  public:
   TAdvOfficeStatusPanel();
+  ~TAdvOfficeStatusPanel() override;
   std::string ClassName() const override { return "TAdvOfficeStatusPanel"; }
 
   TAdvOfficeStatusPanelStyle Style() const { return style_; }
@@ -70,9 +72,10 @@ class TAdvOfficeStatusPanel : public TPersistent {
   void SetImageIndexes(std::vector<int> Value);
   int AnimationFrame = 0;
 
-  // The panel's Office hint: title and notes.
-  std::string HintTitle;
-  std::string HintNotes;
+  // The Office hint shown over the panel.
+  TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+  // Copies the information.
+  void SetOfficeHint(const TAdvHintInfo* Value);
 
   // Any change but the text's; a new text tells TextChanged alone, so the
   // bar repaints that panel only (unless its width follows the text).
@@ -104,4 +107,5 @@ class TAdvOfficeStatusPanel : public TPersistent {
   int animationDelay_ = 0;
   TProgressStyle progress_;
   std::vector<int> imageIndexes_;
+  std::unique_ptr<TAdvHintInfo> officeHint_;
 };

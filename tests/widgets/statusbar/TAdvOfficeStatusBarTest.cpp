@@ -11,11 +11,14 @@
 
 #include "desktop/HeadlessDesktop.h"
 #include "os/TFakeShell.h"
+#include "core/TStringList.h"
 #include "draw/TAdvOfficeStatusBarOfficeStyler.h"
+#include "hint/TAdvHintInfo.h"
 #include "statusbar/PanelText.h"
 #include "statusbar/StatusPanelGeometry.h"
 #include "statusbar/TAdvOfficeStatusBar.h"
 #include "ui/Messages.h"
+#include "ui/THintInfo.h"
 #include "ui/TCustomForm.h"
 
 namespace {
@@ -225,6 +228,39 @@ TEST_F(StatusBar, WebAndMailAnchorsOpenThroughTheShellOthersReachTheEvent) {
     desk.MoveTo(form, {10, 10});
   }
   EXPECT_EQ(entered.size(), 5u) << "each anchor entered once";
+}
+
+TEST_F(StatusBar, AHintRequestPublishesThePanelsOfficeHintOrTheAnchorUnderTheMouse) {
+  bar->Panels(0).OfficeHint()->Title = "Statusbar";
+  bar->Panels(0).OfficeHint()->Notes()->Add("The Office 2007 style statusbar appears here.");
+  auto ask = [&](TPoint at, THintInfo& info) {
+    desk.MoveTo(bar, at);
+    info.HintControl = bar;
+    info.CursorPos = at;
+    return bar->Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info));
+  };
+  auto published = [&] { return dynamic_cast<TAdvHintInfo*>(bar->PublishedObject("OfficeHint")); };
+
+  THintInfo info;
+  EXPECT_EQ(ask({60, 9}, info), 0);
+  ASSERT_NE(published(), nullptr);
+  EXPECT_EQ(published()->Title, "Statusbar");
+  EXPECT_EQ(published()->NotesText(), "The Office 2007 style statusbar appears here.\r\n");
+  EXPECT_EQ(info.CursorRect, bar->PanelRect(0));
+  // A panel without a hint of its own offers none.
+  THintInfo none;
+  EXPECT_EQ(ask({220, 9}, none), 1);
+
+  // An anchor under the mouse, with anchor hints on: the anchor as notes,
+  // no title, shown 10 right of and 10 above the mouse.
+  bar->AnchorHint = true;
+  bar->Panels(0).SetText("<A href=\"details\">here here here</A>");
+  desk.Paint();
+  THintInfo anchor;
+  EXPECT_EQ(ask({20, 9}, anchor), 0);
+  EXPECT_EQ(published()->Title, "");
+  EXPECT_EQ(published()->NotesText(), "details\r\n");
+  EXPECT_EQ(anchor.HintPos, bar->ClientToScreen({30, -1}));
 }
 
 TEST_F(StatusBar, BlinkingMarkupRepaintsEveryFifthTickAndLockPanelsFollowTheirToggle) {
