@@ -16,10 +16,13 @@ class TAction;
 class TActionList;
 class TAdvGlowButton;
 class TAdvMenuOfficeStyler;
+class TAdvOfficeHint;
 class TAdvOfficeStatusBar;
 class TAdvOfficeStatusBarOfficeStyler;
 class TAdvToolBarOfficeStyler;
 class TAdvPage;
+class TAdvPreviewMenu;
+class TAdvShapeButton;
 class TAdvToolBar;
 class TAdvToolBarPager;
 class TCustomImageList;
@@ -79,7 +82,10 @@ class TdlgMain : public TAdvToolBarForm {
 
   TAdvToolBarOfficeStyler* AdvToolBarOfficeStyler1 = nullptr;
   TAdvMenuOfficeStyler* AdvMenuOfficeStyler1 = nullptr;
+  TAdvOfficeHint* AdvOfficeHint1 = nullptr;
+  TAdvPreviewMenu* AdvPreviewMenu1 = nullptr;
   TAdvToolBarPager* AdvToolBarPager1 = nullptr;
+  TAdvShapeButton* btnLogo = nullptr;
   TAdvPage* AdvPage1 = nullptr;
   TAdvToolBar* AdvToolBar1 = nullptr;
   TAdvToolBar* AdvToolBar12 = nullptr;

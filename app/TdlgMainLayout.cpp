@@ -3,15 +3,20 @@
 #include "TdlgMain.h"
 
 #include "Resources.h"
+#include "appmenu/TAdvPreviewMenu.h"
+#include "appmenu/TAdvShapeButton.h"
 #include "container/TmxContainer.h"
 #include "draw/TAdvMenuOfficeStyler.h"
 #include "draw/TAdvOfficeStatusBarOfficeStyler.h"
 #include "draw/TAdvToolBarOfficeStyler.h"
+#include "hint/TAdvHintInfo.h"
+#include "hint/TAdvOfficeHint.h"
 #include "pager/TAdvPage.h"
 #include "pager/TAdvToolBar.h"
 #include "pager/TAdvToolBarPager.h"
 #include "statusbar/TAdvOfficeStatusBar.h"
 #include "core/TStream.h"
+#include "core/TStringList.h"
 #include "graphics/TPicture.h"
 
 #include "glowbutton/TAdvGlowButton.h"
@@ -184,8 +189,9 @@ void SetUpStatusPanels(TAdvOfficeStatusBar& bar) {
     panel.SetAppearanceStyle(psDark);
     panel.SetText(p.Text);
   }
-  bar.Panels(0).HintTitle = "Statusbar";
-  bar.Panels(0).HintNotes = "The Office 2007 style statusbar appears here.";
+  TAdvHintInfo* hint = bar.Panels(0).OfficeHint();
+  hint->Title = "Statusbar";
+  hint->Notes()->Add("The Office 2007 style statusbar appears here.");
   bar.Panels(2).SetTimeFormat("h:mm:sampm");
 }
 
@@ -263,6 +269,14 @@ void TdlgMain::CreateLayout() {
   AdvMenuOfficeStyler1->AntiAlias = aaNone;
   AdvToolBarOfficeStyler1->SetAdvMenuStyler(AdvMenuOfficeStyler1);
 
+  AdvOfficeHint1 = new TAdvOfficeHint(this);
+  AdvOfficeHint1->SetName("AdvOfficeHint1");
+  AdvOfficeHint1->Font()->SetName("Tahoma");
+  AdvOfficeHint1->Font()->SetHeight(-11);
+  LoadStoredPicture(AdvOfficeHint1->HintHelpPicture(), "hint_help.bmp");
+  AdvPreviewMenu1 = new TAdvPreviewMenu(this);
+  AdvPreviewMenu1->SetName("AdvPreviewMenu1");
+
   // The pager with its one page, a tab group naming no existing tab, and
   // the page's two toolbars holding the glow buttons.
   AdvToolBarPager1 = Make<TAdvToolBarPager>(this, this, "AdvToolBarPager1", TRect::Bounds(0, 0, 574, 133));
@@ -280,6 +294,19 @@ void TdlgMain::CreateLayout() {
   AdvToolBarPager1->SetTabOrder(0);
   LoadStoredBitmapPicture(AdvToolBarPager1, "toolbar_option.bmp");
   SetUpToolsGroup(AdvToolBarPager1->TabGroups().Add());
+
+  // The application button in the pager's corner, left of the tabs.
+  btnLogo = Make<TAdvShapeButton>(this, AdvToolBarPager1, "btnLogo", TRect::Bounds(7, 4, 55, 49));
+  btnLogo->SetAdvPreviewMenu(AdvPreviewMenu1);
+  LoadStoredPicture(btnLogo->Picture(), "appbutton.bmp");
+  LoadStoredPicture(btnLogo->PictureHot(), "appbutton_hot.bmp");
+  btnLogo->SetParentFont(false);
+  btnLogo->Font()->SetName("Tahoma");
+  btnLogo->Font()->SetHeight(-11);
+  btnLogo->SetTabOrder(5);
+  btnLogo->OfficeHint()->Notes()->Add(
+      "This utility program assumes you know what you're doing.   It will kill off a process without asking any "
+      "questions!");
 
   AdvPage1 = Make<TAdvPage>(this, AdvToolBarPager1, "AdvPage1", TRect::Bounds(4, 53, 566, 75));
   AdvPage1->SetCaption("Actions");

@@ -13,7 +13,15 @@
 #include "os/TFakeProcessSnapshotService.h"
 #include "os/TFakeProcessTermination.h"
 #include "os/TFakeShell.h"
+#include "Resources.h"
+#include "core/TStream.h"
+#include "graphics/TBitmap.h"
 #include "procObject.h"
+#include "appmenu/TAdvShapeButton.h"
+#include "hint/TAdvHintInfo.h"
+#include "hint/TAdvOfficeHint.h"
+#include "hint/TAdvOfficeHintWindow.h"
+#include "pager/TAdvToolBarPager.h"
 #include "statusbar/TAdvOfficeStatusBar.h"
 #include "glowbutton/TAdvGlowButton.h"
 #include "ui/TImage.h"
@@ -255,4 +263,101 @@ TEST_F(MainWindow, TheActionButtonsAreGlowButtonsAndKillLightsUpOnSelection) {
   // Enabled: the Luna face starts at its top colour inside the frame.
   EXPECT_EQ(desk.Pixel(form->gbtnKillProcess, 40, 1), desk.Pixel(form->gbtnHelp, 40, 1));
   EXPECT_NE(desk.Pixel(form->gbtnKillProcess, 40, 2), 0xF2F2F2);
+}
+
+TEST_F(MainWindow, HintsShowAfterThePauseInTheOfficeWindowAndHideWhenTheMouseLeaves) {
+  Open();
+  auto shown = [&]() -> TAdvOfficeHintWindow* {
+    auto* w = dynamic_cast<TAdvOfficeHintWindow*>(desk.App().Hints().HintWindow());
+    return w && w->Showing() ? w : nullptr;
+  };
+  const TAdvOfficeHint& hint = *form->AdvOfficeHint1;
+  const TRect tab = form->AdvToolBarPager1->TabRect(0);
+  struct Case {
+    const char* name;
+    const TControl* control;
+    TPoint at;
+    bool shows, office;
+    std::string title, notes;
+  };
+  const Case cases[] = {
+      {"glow button", form->gbtnRefreshList, {40, 20}, true, false, "", "Refresh the process listing\r\n"},
+      {"glow button on the other toolbar", form->gbtnInternet, {40, 20}, true, false, "", "Visit our web site\r\n"},
+      {"application button", form->btnLogo, {27, 24}, true, true, "",
+       "This utility program assumes you know what you're doing.   It will kill off a process without asking any "
+       "questions!\r\n"},
+      {"first status panel", form->AdvOfficeStatusBar1, {60, 9}, true, true, "Statusbar",
+       "The Office 2007 style statusbar appears here.\r\n"},
+      // The page sets no tab hint, and an empty tab hint shows none.
+      {"tab", form->AdvToolBarPager1, TPoint{(tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2}, false, false, "", ""},
+      {"second status panel", form->AdvOfficeStatusBar1, {220, 9}, false, false, "", ""},
+      {"process list", form->ListBox1, {50, 50}, false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desk.MoveTo(form->ListBox1, {60, 60});
+    desk.Advance(3000);  // any hint hides and the short pause no longer applies
+    desk.MoveTo(c.control, c.at);
+    desk.Advance(desk.App().Hints().HintPause() - 10);
+    EXPECT_EQ(shown(), nullptr);
+    desk.Advance(10);
+    ASSERT_EQ(shown() != nullptr, c.shows);
+    if (!c.shows) continue;
+    EXPECT_EQ(hint.OfficeLayout(), c.office);
+    EXPECT_EQ(hint.CurrentHint()->Title, c.title);
+    EXPECT_EQ(hint.CurrentHint()->NotesText(), c.notes);
+    desk.MoveTo(form->ListBox1, {60, 60});
+    EXPECT_EQ(shown(), nullptr);
+  }
+
+  // From one shown hint to the next control takes the short pause only.
+  desk.MoveTo(form->gbtnRefreshList, {40, 20});
+  desk.Advance(desk.App().Hints().HintPause());
+  ASSERT_NE(shown(), nullptr);
+  desk.MoveTo(form->gbtnKillProcess, {40, 20});
+  desk.Advance(desk.App().Hints().HintShortPause());
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(hint.CurrentHint()->NotesText(), "Kill the selected process\r\n");
+  EXPECT_EQ(hint.HintControl(), form->gbtnKillProcess);
+}
+
+// The logo's pictures at (3, 0) in the button, their magenta corners
+// showing the pager's caption face behind them, at rest and under the mouse.
+TEST_F(MainWindow, TheLogoLiesOnThePagersFaceAndLightsUpUnderTheMouse) {
+  Open();
+  TAdvShapeButton* logo = form->btnLogo;
+  EXPECT_EQ(logo->Parent(), form->AdvToolBarPager1);
+  EXPECT_EQ(logo->BoundsRect(), TRect::Bounds(7, 4, 55, 49));
+  logo->SetVisible(false);
+  desk.Paint();
+  std::vector<TColor> pager;
+  for (int y = 0; y < 49; ++y)
+    for (int x = 0; x < 55; ++x) pager.push_back(desk.Pixel(form->AdvToolBarPager1, 7 + x, 4 + y));
+  logo->SetVisible(true);
+  desk.Paint();
+
+  for (const char* resource : {"appbutton.bmp", "appbutton_hot.bmp"}) {
+    SCOPED_TRACE(resource);
+    const bool hot = std::string(resource) == "appbutton_hot.bmp";
+    if (hot) {
+      desk.MoveTo(logo, {27, 24});
+      desk.Paint();
+    }
+    EXPECT_EQ(logo->IsHot(), hot);
+    TBitmap picture;
+    TMemoryStream bytes(FindResource(resource));
+    picture.LoadFromStream(bytes);
+    const TColor key = picture.Canvas()->Pixel(0, 47);
+    int wrong = 0, pictureShowing = 0;
+    for (int y = 0; y < 49; ++y)
+      for (int x = 0; x < 55; ++x) {
+        const bool inPicture = x >= 3 && x < 51 && y < 48;
+        const TColor source = inPicture ? picture.Canvas()->Pixel(x - 3, y) : key;
+        const TColor painted = desk.Pixel(logo, x, y);
+        wrong += painted != (source == key ? pager[y * 55 + x] : source);
+        pictureShowing += source != key;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(pictureShowing, 1000);
+  }
 }

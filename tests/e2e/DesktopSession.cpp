@@ -261,6 +261,19 @@ std::string DesktopSession::RegionOf(const std::string& Shot, int X, int Y, int 
   return out ? *out : std::string();
 }
 
+std::vector<std::string> DesktopSession::VisibleWindows() {
+  std::vector<std::string> ids;
+  // The empty pattern matches windows without a name as well.
+  auto out = Run({"xdotool", "search", "--onlyvisible", "--name", ""});
+  if (!out) return ids;
+  for (size_t at = 0, end; at < out->size(); at = end + 1) {
+    end = out->find('\n', at);
+    if (end == std::string::npos) end = out->size();
+    if (end > at) ids.push_back(out->substr(at, end - at));
+  }
+  return ids;
+}
+
 TWindowGeometry DesktopSession::Geometry(const std::string& WindowId) {
   TWindowGeometry g;
   auto out = Run({"xwininfo", "-id", WindowId});

@@ -61,6 +61,8 @@ class DesktopSession {
   // Read with xwininfo, which is right under a reparenting window manager
   // (xdotool's position is off by the frame there).
   TWindowGeometry Geometry(const std::string& WindowId);
+  // Every window shown on the display now, named or not.
+  std::vector<std::string> VisibleWindows();
   void Click(int X, int Y);
   // Presses the left button at From, moves the pointer to To in steps and
   // releases it there.

@@ -4,6 +4,7 @@
 #include "TAdvPreviewMenu.h"
 #include "TAdvShapeButtonActionLink.h"
 #include "glowbutton/GlowButtonLayout.h"
+#include "hint/TAdvHintInfo.h"
 #include "pager/TShortCutHintWindow.h"
 #include "picture/TGDIPPicture.h"
 #include "ui/PaintParentImage.h"
@@ -15,7 +16,8 @@ TAdvCustomShapeButton::TAdvCustomShapeButton(TComponent* AOwner)
       picture_(std::make_unique<TGDIPPicture>()),
       pictureHot_(std::make_unique<TGDIPPicture>()),
       pictureDown_(std::make_unique<TGDIPPicture>()),
-      pictureDisabled_(std::make_unique<TGDIPPicture>()) {
+      pictureDisabled_(std::make_unique<TGDIPPicture>()),
+      officeHint_(std::make_unique<TAdvHintInfo>()) {
   // The button clicks on its own release (by the client rectangle), so the
   // platform's click events stay off.
   SetControlStyle(TControlStyle{csCaptureMouse, csDoubleClicks});
@@ -33,6 +35,12 @@ TAdvCustomShapeButton::~TAdvCustomShapeButton() {
   if (TAdvPreviewMenu* menu = menu_.Get()) menu->RemoveButtonHooks(this);
   delete keyTip_.Get();
 }
+
+TPersistent* TAdvCustomShapeButton::PublishedObject(std::string_view Name) const {
+  return Name == "OfficeHint" ? officeHint_.get() : TCustomControl::PublishedObject(Name);
+}
+
+void TAdvCustomShapeButton::SetOfficeHint(const TAdvHintInfo* Value) { officeHint_->Assign(Value); }
 
 bool TAdvCustomShapeButton::Designing() const { return ComponentState().Contains(csDesigning); }
 
@@ -143,7 +151,17 @@ void TAdvCustomShapeButton::ButtonPressed(TAdvCustomShapeButton* Sender) {
 // ---------------------------------------------------------------------------
 // Painting.
 
-const TGDIPPicture* TAdvCustomShapeButton::ChoosePicture(bool WithFocus) const {
+namespace {
+
+// A picture read from a layout knows its size only once measured.
+TSize SizeOf(TGDIPPicture& Picture) {
+  if (Picture.Width() == 0 && Picture.Height() == 0) Picture.UpdateSize();
+  return {Picture.Width(), Picture.Height()};
+}
+
+}  // namespace
+
+TGDIPPicture* TAdvCustomShapeButton::ChoosePicture(bool WithFocus) const {
   if (!Enabled() && !pictureDisabled_->Empty()) return pictureDisabled_.get();
   const TAdvPreviewMenu* menu = menu_.Get();
   if (((pressed_ && hot_) || (menu && menu->IsMenuVisible())) && !pictureDown_->Empty()) return pictureDown_.get();
@@ -155,7 +173,7 @@ void TAdvCustomShapeButton::Paint() {
   TCanvas* c = Canvas();
   const TRect r = ClientRect();
   if (Parent()) PaintParentImage(*this, *Parent(), *c);
-  auto* picture = const_cast<TGDIPPicture*>(ChoosePicture(true));
+  TGDIPPicture* picture = ChoosePicture(true);
   if (picture->Empty()) {
     c->Brush()->SetStyle(bsClear);
     c->Pen()->SetColor(clBlue);
@@ -164,16 +182,16 @@ void TAdvCustomShapeButton::Paint() {
     c->Pen()->SetStyle(psSolid);
     return;
   }
-  const TPoint at = CentredPicture({r.Width(), r.Height()}, {picture->Width(), picture->Height()});
+  const TPoint at = CentredPicture({r.Width(), r.Height()}, SizeOf(*picture));
   c->Draw(at.X, at.Y, picture);
 }
 
 void TAdvCustomShapeButton::DrawOnMenu(TCanvas& Canvas, const TRect& Band) const {
-  auto* picture = const_cast<TGDIPPicture*>(ChoosePicture(false));
+  TGDIPPicture* picture = ChoosePicture(false);
   if (picture->Empty()) return;
   // The button's own place on the screen, seen from the menu window that
   // its click placed.
-  const TPoint centred = CentredPicture({Width(), Height()}, {picture->Width(), picture->Height()});
+  const TPoint centred = CentredPicture({Width(), Height()}, SizeOf(*picture));
   const int x = Band.Left + centred.X - menuShift_ + 3;
   const int y = Band.Top + TAdvPreviewMenu::TopBandHeight + centred.Y - Height() - 2;
   Canvas.Draw(x, y, picture);

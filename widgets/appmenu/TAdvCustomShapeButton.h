@@ -16,6 +16,7 @@
 #include "glowbutton/GlowButtonTypes.h"
 #include "ui/TCustomControl.h"
 
+class TAdvHintInfo;
 class TAdvPreviewMenu;
 class TGDIPPicture;
 class TShortCutHintWindow;
@@ -26,6 +27,8 @@ class TAdvCustomShapeButton : public TCustomControl {
   ~TAdvCustomShapeButton() override;
   std::string ClassName() const override { return "TAdvCustomShapeButton"; }
   void WndProc(TMessage& Message) override;
+  // "OfficeHint": the button's Office hint information.
+  TPersistent* PublishedObject(std::string_view Name) const override;
   // The click (unless raised by Enter or Space), then the menu.
   void Click() override;
 
@@ -51,9 +54,9 @@ class TAdvCustomShapeButton : public TCustomControl {
   void SetShortCutHint(const std::string& Value) { shortCutHint_ = Value; }
   TShortCutHintPos ShortCutHintPos() const { return shortCutHintPos_; }
   void SetShortCutHintPos(TShortCutHintPos Value) { shortCutHintPos_ = Value; }
-  // The notes of the Office hint.
-  const std::string& OfficeHintNotes() const { return officeHintNotes_; }
-  void SetOfficeHintNotes(const std::string& Value) { officeHintNotes_ = Value; }
+  TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+  // Copies the information.
+  void SetOfficeHint(const TAdvHintInfo* Value);
   std::string Version() const { return "1.0.1.0"; }
   void SetVersion(const std::string&) {}
 
@@ -103,12 +106,13 @@ class TAdvCustomShapeButton : public TCustomControl {
   void ButtonPressed(TAdvCustomShapeButton* Sender);
   void NotifyGroup();
   // Rules of the painted picture; the menu's copy leaves out the focus.
-  const TGDIPPicture* ChoosePicture(bool WithFocus) const;
+  TGDIPPicture* ChoosePicture(bool WithFocus) const;
   // The picture hook: draws on the menu's canvas relative to its top band.
   void DrawOnMenu(TCanvas& Canvas, const TRect& Band) const;
   bool Designing() const;
 
   std::unique_ptr<TGDIPPicture> picture_, pictureHot_, pictureDown_, pictureDisabled_;
+  std::unique_ptr<TAdvHintInfo> officeHint_;
   TWeak<TAdvPreviewMenu> menu_;
   TWeak<TShortCutHintWindow> keyTip_;
   bool down_ = false;
@@ -117,7 +121,6 @@ class TAdvCustomShapeButton : public TCustomControl {
   TAdvToolButtonStyle style_ = tasButton;
   std::string shortCutHint_;
   TShortCutHintPos shortCutHintPos_ = shpTop;
-  std::string officeHintNotes_;
 
   bool hot_ = false;
   bool pressed_ = false;
