@@ -361,3 +361,80 @@ TEST_F(MainWindow, TheLogoLiesOnThePagersFaceAndLightsUpUnderTheMouse) {
     EXPECT_GT(pictureShowing, 1000);
   }
 }
+
+// The control tree as the window's layout describes it: every control by
+// name with its class, parent and bounds, the components without a place,
+// and the tab orders.
+TEST_F(MainWindow, TheControlTreeIsTheLayouts) {
+  Open();
+  struct Node {
+    const char* name;
+    const char* cls;
+    const char* parent;
+    TRect bounds;
+    // Sized to its text in the run-time font: its top and its aligned
+    // edge are the layout's.
+    bool sized = false;
+  };
+  const Node tree[] = {
+      {"AdvToolBarPager1", "TAdvToolBarPager", "", TRect::Bounds(0, 0, 574, 133)},
+      {"AdvPage1", "TAdvPage", "AdvToolBarPager1", TRect::Bounds(4, 53, 566, 75)},
+      {"AdvToolBar1", "TAdvToolBar", "AdvPage1", TRect::Bounds(3, 3, 348, 69)},
+      {"gbtnRefreshList", "TAdvGlowButton", "AdvToolBar1", TRect::Bounds(5, 5, 81, 45)},
+      {"gbtnKillProcess", "TAdvGlowButton", "AdvToolBar1", TRect::Bounds(90, 5, 81, 45)},
+      {"gbtnHelp", "TAdvGlowButton", "AdvToolBar1", TRect::Bounds(175, 5, 81, 45)},
+      {"AdvGlowButton4", "TAdvGlowButton", "AdvToolBar1", TRect::Bounds(260, 5, 81, 45)},
+      {"AdvToolBar12", "TAdvToolBar", "AdvPage1", TRect::Bounds(354, 3, 197, 69)},
+      {"gbtnInternet", "TAdvGlowButton", "AdvToolBar12", TRect::Bounds(2, 2, 193, 48)},
+      {"btnLogo", "TAdvShapeButton", "AdvToolBarPager1", TRect::Bounds(7, 4, 55, 49)},
+      {"AdvOfficeStatusBar1", "TAdvOfficeStatusBar", "", TRect::Bounds(0, 556, 574, 19)},
+      {"mxContainer1", "TmxContainer", "", TRect::Bounds(0, 133, 574, 423)},
+      {"Label6", "TLabel", "mxContainer1", TRect::Bounds(61, 6, 147, 14), true},
+      {"ListBox1", "TListBox", "mxContainer1", TRect::Bounds(15, 24, 238, 379)},
+      {"mxContainer2", "TmxContainer", "mxContainer1", TRect::Bounds(298, 10, 222, 266)},
+      {"Label1", "TLabel", "mxContainer2", TRect::Bounds(24, 5, 180, 14), true},
+      {"Flagslbl", "TLabel", "mxContainer2", TRect::Bounds(86, 40, 30, 14), true},
+      {"ucountlbl", "TLabel", "mxContainer2", TRect::Bounds(38, 66, 78, 14), true},
+      {"procidlbl", "TLabel", "mxContainer2", TRect::Bounds(52, 93, 64, 14), true},
+      {"heaplbl", "TLabel", "mxContainer2", TRect::Bounds(18, 120, 98, 14), true},
+      {"modlbl", "TLabel", "mxContainer2", TRect::Bounds(53, 146, 63, 14), true},
+      {"threadlbl", "TLabel", "mxContainer2", TRect::Bounds(32, 173, 84, 14), true},
+      {"parentlbl", "TLabel", "mxContainer2", TRect::Bounds(7, 200, 109, 14), true},
+      {"priolbl", "TLabel", "mxContainer2", TRect::Bounds(39, 227, 77, 14), true},
+      {"TheFlags", "TLabel", "mxContainer2", TRect::Bounds(134, 41, 73, 13)},
+      {"Thecount", "TLabel", "mxContainer2", TRect::Bounds(134, 67, 73, 13)},
+      {"TheProcID", "TLabel", "mxContainer2", TRect::Bounds(134, 94, 73, 13)},
+      {"TheHeapId", "TLabel", "mxContainer2", TRect::Bounds(134, 121, 73, 13)},
+      {"TheModID", "TLabel", "mxContainer2", TRect::Bounds(134, 147, 73, 13)},
+      {"TheThreads", "TLabel", "mxContainer2", TRect::Bounds(134, 174, 73, 13)},
+      {"Theparent", "TLabel", "mxContainer2", TRect::Bounds(134, 201, 73, 13)},
+      {"ThePrio", "TLabel", "mxContainer2", TRect::Bounds(134, 228, 73, 13)},
+      {"Label2", "TLabel", "mxContainer1", TRect::Bounds(334, 294, 150, 14)},
+      {"Image1", "TImage", "mxContainer1", TRect::Bounds(320, 313, 179, 100)},
+  };
+  for (const Node& n : tree) {
+    SCOPED_TRACE(n.name);
+    auto* c = dynamic_cast<TControl*>(form->FindComponent(n.name));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ClassName(), n.cls);
+    ASSERT_NE(c->Parent(), nullptr);
+    EXPECT_EQ(c->Parent() == form ? "" : c->Parent()->Name(), n.parent);
+    if (!n.sized) {
+      EXPECT_EQ(c->BoundsRect(), n.bounds);
+      continue;
+    }
+    EXPECT_EQ(c->Top(), n.bounds.Top);
+    const bool right = dynamic_cast<TLabel*>(c)->Alignment() == taRightJustify;
+    EXPECT_EQ(right ? c->Left() + c->Width() : c->Left(), right ? n.bounds.Right : n.bounds.Left);
+  }
+  for (const char* name : {"AdvToolBarOfficeStyler1", "AdvOfficeStatusBarOfficeStyler1", "AdvMenuOfficeStyler1",
+                           "AdvOfficeHint1", "AdvPreviewMenu1", "ActionList1", "RefreshAction", "KillAction",
+                           "HelpAction", "CloseAction", "imlNormal", "imlHot", "ImageList2"})
+    EXPECT_NE(form->FindComponent(name), nullptr) << name;
+
+  EXPECT_LT(form->AdvToolBarPager1->TabOrder(), form->mxContainer1->TabOrder());
+  EXPECT_LT(form->ListBox1->TabOrder(), form->mxContainer2->TabOrder());
+  const std::vector<int> order = {form->gbtnKillProcess->TabOrder(), form->gbtnRefreshList->TabOrder(),
+                                  form->AdvGlowButton4->TabOrder(), form->gbtnHelp->TabOrder()};
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
