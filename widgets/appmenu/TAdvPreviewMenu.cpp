@@ -1,16 +1,166 @@
 #include "TAdvPreviewMenu.h"
 
-TAdvPreviewMenu::TAdvPreviewMenu(TComponent* AOwner) : TComponent(AOwner) {}
+#include "TAdvPreviewMenuPanel.h"
+#include "TPreviewMenuWindow.h"
+#include "ui/TAction.h"
+#include "ui/TApplication.h"
+#include "ui/TCustomImageList.h"
+
+namespace {
+
+constexpr uint32_t VersionNumber = 0x01010600;
+
+// Every entry that may hold an action: items, their sub items, the menu's
+// own list and the button entries.
+template <class F>
+void ForEachEntry(TAdvPreviewMenu& Menu, F Apply) {
+  for (int i = 0; i < Menu.MenuItems()->Count(); ++i) {
+    TAdvPreviewMenuItem* item = Menu.MenuItems()->Items(i);
+    Apply(*item);
+    for (int j = 0; j < item->SubItems()->Count(); ++j) Apply(*item->SubItems()->Items(j));
+  }
+  for (int j = 0; j < Menu.SubMenuItems()->Count(); ++j) Apply(*Menu.SubMenuItems()->Items(j));
+  for (int b = 0; b < Menu.Buttons()->Count(); ++b) Apply(*Menu.Buttons()->Items(b));
+}
+
+}  // namespace
+
+TAdvPreviewMenu::TAdvPreviewMenu(TComponent* AOwner)
+    : TComponent(AOwner),
+      items_(std::make_unique<TAdvPreviewMenuItems>(this)),
+      subItems_(std::make_unique<TAdvPreviewSubMenuItems>(this)),
+      buttons_(std::make_unique<TButtonCollection>(this)),
+      internalStyler_(new TAdvCustomPreviewMenuStyler(this)) {
+  internalStyler_->SetName("InternalStyler");
+}
+
+TAdvPreviewMenu::~TAdvPreviewMenu() {
+  Destroying();
+  // The window belongs to the owner, but shows nothing without its menu;
+  // freed at loop level, since a handler of its panel may be what frees
+  // the menu.
+  if (TPreviewMenuWindow* window = window_.Get()) {
+    window->SetMenu(nullptr);
+    window->Hide();
+    if (Application) Application->ReleaseComponent(window);
+  }
+}
+
+std::string TAdvPreviewMenu::Version() const {
+  return std::to_string(VersionNumber >> 24) + "." + std::to_string((VersionNumber >> 16) & 0xFF) + "." +
+         std::to_string((VersionNumber >> 8) & 0xFF) + "." + std::to_string(VersionNumber & 0xFF);
+}
+
+void TAdvPreviewMenu::SetSubMenuItemHeight(int Value) {
+  if (Value >= 0) subMenuItemHeight_ = Value;
+}
+
+void TAdvPreviewMenu::SetImageList(TWeak<TCustomImageList>& Field, TCustomImageList* Value) {
+  if (Field == Value) return;
+  Field = Value;
+  if (Value) Value->FreeNotification(this);
+}
+
+void TAdvPreviewMenu::SetMenuImages(TCustomImageList* Value) { SetImageList(menuImages_, Value); }
+void TAdvPreviewMenu::SetSubMenuImages(TCustomImageList* Value) { SetImageList(subMenuImages_, Value); }
+void TAdvPreviewMenu::SetButtonImages(TCustomImageList* Value) { SetImageList(buttonImages_, Value); }
+
+void TAdvPreviewMenu::SetStyler(TAdvCustomPreviewMenuStyler* Value) {
+  if (styler_ == Value) return;
+  styler_ = Value;
+  if (Value) Value->FreeNotification(this);
+}
+
+TAdvCustomPreviewMenuStyler* TAdvPreviewMenu::CurrentStyler() const {
+  TAdvCustomPreviewMenuStyler* s = styler_.Get();
+  return s ? s : internalStyler_;
+}
+
+void TAdvPreviewMenu::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  ForEachEntry(*this, [&](TPreviewMenuEntry& e) {
+    if (e.Action() == AComponent) e.SetAction(nullptr);
+  });
+  for (TWeak<TCustomImageList>* list : {&menuImages_, &subMenuImages_, &buttonImages_})
+    if (list->RefersTo(AComponent)) list->Reset();
+  if (styler_.RefersTo(AComponent)) styler_.Reset();
+  if (hookOwner_.RefersTo(AComponent)) ClearHooks();
+}
+
+void TAdvPreviewMenu::Loaded() {
+  TComponent::Loaded();
+  for (int i = 0; i < items_->Count(); ++i) {
+    TAdvPreviewMenuItem* item = items_->Items(i);
+    if (item->Action()) item->ActionChange(item->Action(), true);
+    for (int j = 0; j < item->SubItems()->Count(); ++j)
+      if (TAdvPreviewSubMenuItem* sub = item->SubItems()->Items(j); sub->Action())
+        sub->ActionChange(sub->Action(), true);
+  }
+}
+
+TAdvPreviewMenuPanel* TAdvPreviewMenu::Panel() const {
+  TPreviewMenuWindow* window = window_.Get();
+  return window ? dynamic_cast<TAdvPreviewMenuPanel*>(window->Panel()) : nullptr;
+}
+
+void TAdvPreviewMenu::BuildWindow() {
+  if (!window_) {
+    auto* window = new TPreviewMenuWindow(Owner());
+    window_ = window;
+    auto* panel = new TAdvPreviewMenuPanel(window);
+    panel->SetParent(window);
+    window->SetPanel(panel);
+  }
+  TPreviewMenuWindow* window = window_.Get();
+  TAdvPreviewMenuPanel* panel = Panel();
+  window->SetMenu(this);
+  panel->SetAdvPreviewMenu(this);
+  window->SetPanel(panel);
+  panel->LayoutPanel();
+  panel->SetBounds(0, 0, panel->Width(), panel->Height());
+  window->SetBounds(window->Left(), window->Top(), panel->Width(), panel->Height());
+}
+
+TSize TAdvPreviewMenu::MeasureMenu() {
+  BuildWindow();
+  return {window_->Width(), window_->Height()};
+}
 
 void TAdvPreviewMenu::ShowMenu(int X, int Y) {
+  BuildWindow();
+  // The actions of items and their sub items bring their entries up to
+  // date through the links; the platform's actions have no update
+  // handler of their own, so there is nothing to run here.
+  auto alive = AliveToken();
+  TPreviewMenuWindow* window = window_.Get();
   shownAt_ = {X, Y};
-  visible_ = true;
+  window->SetBounds(X, Y, window->Width(), window->Height());
+  window->Show();
+  if (Application && IsAlive(alive) && window_) Application->Windows().ActivateForm(window);
+  if (!IsAlive(alive)) return;
+  shown_ = true;
   if (OnShowMenu) OnShowMenu(this);
 }
 
 void TAdvPreviewMenu::HideMenu() {
-  if (!visible_) return;
-  visible_ = false;
+  shown_ = false;
+  if (TPreviewMenuWindow* window = window_.Get()) window->Hide();
+}
+
+bool TAdvPreviewMenu::IsMenuVisible() const {
+  TPreviewMenuWindow* window = window_.Get();
+  return window && window->Visible();
+}
+
+void TAdvPreviewMenu::ShowMenuKeyTips() {
+  TAdvPreviewMenuPanel* panel = Panel();
+  if (!panel || !IsMenuVisible()) return;
+  ++keyTipShows_;
+  panel->ShowItemKeyTips();
+}
+
+void TAdvPreviewMenu::WindowHidden() {
   // A copy: the hook may take itself out or free its installer.
   if (hookOwner_ && hideHook_) {
     TPreviewHideHook hook = hideHook_;
@@ -18,8 +168,10 @@ void TAdvPreviewMenu::HideMenu() {
   }
 }
 
-void TAdvPreviewMenu::ShowMenuKeyTips() {
-  if (visible_) ++keyTipShows_;
+void TAdvPreviewMenu::ItemChanged(TAdvPreviewMenuItem* Item) {
+  TAdvPreviewMenuPanel* panel = Panel();
+  if (!panel || !IsMenuVisible()) return;
+  panel->InvalidateRect(panel->ItemRectOf(items_->IndexOf(Item)), false);
 }
 
 void TAdvPreviewMenu::InstallButtonHooks(TComponent* Installer, TPreviewPictureHook Picture, TPreviewHideHook Hide) {

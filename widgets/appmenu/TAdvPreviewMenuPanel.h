@@ -1,0 +1,187 @@
+// The panel that fills the application menu's window: it lays the menu
+// out, paints bands, frames, items, the side pane with its sub items and
+// scroll buttons, key tip badges, and carries the bottom glow buttons;
+// it reacts to the mouse, the hover timer, keys, key tips, accelerators
+// and the focus, and runs a sub item's pop-up menu.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PreviewMenuFace.h"
+#include "PreviewMenuGeometry.h"
+#include "TAdvCustomPreviewMenuPanel.h"
+#include "core/TWeak.h"
+
+class TAdvGlowButton;
+class TAdvHintInfo;
+class TAdvPreviewMenu;
+class TAdvPreviewMenuItem;
+class TAdvPreviewSubMenuItem;
+class TAdvPreviewSubMenuItems;
+class TBitmap;
+class TPopupMenu;
+class IBeepService;
+
+class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
+ public:
+  explicit TAdvPreviewMenuPanel(TComponent* AOwner);
+  ~TAdvPreviewMenuPanel() override;
+  std::string ClassName() const override { return "TAdvPreviewMenuPanel"; }
+  void WndProc(TMessage& Message) override;
+  void LayoutPanel() override;
+  TPersistent* PublishedObject(std::string_view Name) const override;
+
+  TAdvPreviewMenu* AdvPreviewMenu() const { return menu_.Get(); }
+  void SetAdvPreviewMenu(TAdvPreviewMenu* Value) { menu_ = Value; }
+  // The hint of the hot item or sub item, for the Office hint window.
+  TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
+  // Plays the refusal of a typed letter that begins no key tip.
+  IBeepService* Beeper = nullptr;
+
+  static constexpr unsigned HoverDelay = 350;
+  static constexpr int ScrollFrameStep = 5;
+
+  // State, as input leaves it.
+  int RowHeight() const { return rowHeight_; }
+  const TRect& ItemColumn() const { return column_; }
+  const TRect& SidePane() const { return side_; }
+  int HotItem() const { return hotItem_; }
+  int PressedItem() const { return pressedItem_; }
+  int LastClickedItem() const { return lastClicked_; }
+  int OpenItem() const { return openItem_; }
+  int HotSubItem() const { return hotSub_; }
+  int PressedSubItem() const { return pressedSub_; }
+  int FocusedButton() const { return focusedButton_; }
+  bool MainPartHot() const { return mainHot_; }
+  bool ArrowPartHot() const { return arrowHot_; }
+  bool ItemKeyTipMode() const { return itemKeyTips_; }
+  bool SubItemKeyTipMode() const { return subKeyTips_; }
+  const std::string& TypedText() const { return typed_; }
+  int SubRowHeight() const { return subRowHeight_; }
+  int CaptionHeight() const { return captionHeight_; }
+  int FirstVisibleSubItem() const { return firstVisible_; }
+  int FittingCount() const { return fitting_; }
+  const previewmenu::TMenuItemScroller& Scroller() const { return scroller_; }
+  bool HoverTimerActive() const { return hoverTimer_ != 0; }
+  bool PopupOpen() const { return static_cast<bool>(openPopup_); }
+  // The glow button made for button entry Index; nullptr for none.
+  TAdvGlowButton* BottomButton(int Index) const;
+
+  // Geometry of the current layout; empty rectangles for no place.
+  TRect ItemRectOf(int Index) const;
+  TRect SubItemRectOf(int Index) const;
+  TRect CaptionBandRect() const;
+  TRect ScrollUpButton() const;
+  TRect ScrollDownButton() const;
+  int ItemAt(TPoint P) const;
+  int SubItemAt(TPoint P) const;
+
+  // Operations the menu and the input use.
+  void ShowItemKeyTips();
+  void OpenList(int Index);
+  void ClickItem(int Index);
+  void ClickSubItem(int Index);
+  void SetHotItem(int Index, bool Keyboard);
+  void SetHotSubItem(int Index);
+  // One step of the side pane's list; animated.
+  void ScrollStep(bool Up);
+  // Offers Ch as an accelerator; true when it was handled.
+  bool DialogChar(char32_t Ch);
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+  void KeyPress(char32_t& Key) override;
+
+ private:
+  enum TLook { lkNormal, lkChecked, lkHot, lkDown, lkDisabled };
+  // What one paint draws of an item, resolved from the state.
+  struct TItemPaint {
+    TRect R, Main, Arrow;
+    TLook Look = lkNormal;
+    TMenuFaceColors MainFace, ArrowFace;
+    TButtonPosition MainPos = bpStandalone, ArrowPos = bpRight;
+    bool PlainFace = false;  // a plain rectangle instead of the face
+    TColor TextColor = clBlack;
+  };
+
+  TAdvPreviewMenuItem* Item(int Index) const;
+  TAdvPreviewSubMenuItems* OpenList() const;
+  TAdvPreviewSubMenuItem* SubItem(int Index) const;
+  bool ItemEligible(int Index) const;
+  bool SubItemEligible(int Index) const;
+  int ItemPos(int Index) const;
+  int SubItemPos(int Index) const;
+  bool ItemListOpen() const { return openItem_ >= 0; }
+  previewmenu::TSubItemPlace SubPlace() const;
+  TRect ListArea() const;
+
+  // Measuring.
+  TSize ItemSize(const TAdvPreviewMenuItem& Item);
+  TSize SubItemSize(const TAdvPreviewSubMenuItem& Sub);
+  previewmenu::TSubListMetrics ListMetrics(int ItemIndex);
+  int CaptionHeightOf(int ItemIndex);
+  void MeasureOpenList();
+  void ResetScroller();
+  void BuildButtons(int PanelWidth, const std::vector<TRect>& Places);
+  void FreeButtons();
+
+  // Painting.
+  TItemPaint ResolveItem(int Index) const;
+  void PaintItem(TCanvas& Canvas, int Index);
+  void PaintSidePaneBackground(TCanvas& Canvas);
+  void PaintSidePaneContents(TCanvas& Canvas);
+  void PaintSubItem(TCanvas& Canvas, int Index, const TRect& T);
+  void PaintScrollButton(TCanvas& Canvas, bool Up);
+  void RefreshItem(int Index);
+  void RefreshSubItem(int Index);
+  void RefreshRect(const TRect& R, bool Now);
+
+  // Input.
+  void HoverTick();
+  void StopHoverTimer();
+  int NextItem(int From, int Step) const;
+  int NextSubItem(int From, int Step) const;
+  int LastItem() const;
+  void HotSubItemByKeyboard(int Index);
+  void EndKeyTips();
+  void HideItemKeyTips();
+  void ShowSubItemKeyTips();
+  void TypeKeyTip(char32_t Ch);
+  void SetFocusedButton(int Index);
+  int NextButton(int From) const;
+  void ButtonClick(TObject* Sender);
+  void OpenPopup(int Index);
+  void TakeHint(const TAdvHintInfo* Hint);
+  void FocusEntered(bool Shift);
+  void LeavePanel();
+
+  TWeak<TAdvPreviewMenu> menu_;
+  std::unique_ptr<TAdvHintInfo> officeHint_;
+  int rowHeight_ = 0;
+  TRect column_, side_;
+  int hotItem_ = -1, pressedItem_ = -1, lastClicked_ = -1, openItem_ = -1;
+  int hotSub_ = -1, pressedSub_ = -1, focusedButton_ = -1;
+  bool mainHot_ = false, arrowHot_ = false;
+  bool itemKeyTips_ = false, subKeyTips_ = false;
+  std::string typed_;
+  int pendingItem_ = -1;
+  int firstVisible_ = 0, fitting_ = 0;
+  int subRowHeight_ = 0, captionHeight_ = 0;
+  previewmenu::TMenuItemScroller scroller_;
+  bool upHot_ = false, upPressed_ = false, downHot_ = false, downPressed_ = false;
+  TWeak<TPopupMenu> openPopup_;
+  bool closedPopupItself_ = false;
+  std::vector<TWeak<TAdvGlowButton>> buttons_;
+  uintptr_t hoverTimer_ = 0;
+  // While the list scrolls: the whole list drawn once, and the row offset
+  // of the top of the list area within it.
+  std::unique_ptr<TBitmap> scrollImage_;
+  int scrollOffset_ = 0;
+};
