@@ -72,8 +72,11 @@ int FittingCount(const TRect& Side, int CaptionHeight, int SubRowHeight) {
 }
 
 int ScrollMaximum(int Count, int Fitting) {
-  if (Fitting >= Count) return 0;
-  return Count / Fitting;
+  // Pages are counted by the ceiling, so a list of whole pages has no
+  // empty one after them; a pane too low for one row shows one at a time.
+  const int perPage = std::max(1, Fitting);
+  if (perPage >= Count) return 0;
+  return (Count + perPage - 1) / perPage - 1;
 }
 
 TRect ScrollUpRect(const TRect& Side, int CaptionHeight, bool ItemList) {
