@@ -4,6 +4,7 @@
 #include "TPreviewMenuWindow.h"
 #include "ui/TAction.h"
 #include "ui/TApplication.h"
+#include "ui/TCustomForm.h"
 #include "ui/TCustomImageList.h"
 
 namespace {
@@ -135,6 +136,10 @@ void TAdvPreviewMenu::ShowMenu(int X, int Y) {
   auto alive = AliveToken();
   TPreviewMenuWindow* window = window_.Get();
   shownAt_ = {X, Y};
+  if (Application && !window->Visible()) {
+    returnForm_ = Application->Windows().ActiveForm();
+    returnFocus_ = Application->Windows().Focus();
+  }
   window->SetBounds(X, Y, window->Width(), window->Height());
   window->Show();
   if (Application && IsAlive(alive) && window_) Application->Windows().ActivateForm(window);
@@ -145,7 +150,18 @@ void TAdvPreviewMenu::ShowMenu(int X, int Y) {
 
 void TAdvPreviewMenu::HideMenu() {
   shown_ = false;
-  if (TPreviewMenuWindow* window = window_.Get()) window->Hide();
+  TPreviewMenuWindow* window = window_.Get();
+  if (!window || !window->Visible()) return;
+  auto alive = AliveToken();
+  window->Hide();
+  if (!IsAlive(alive) || !Application) return;
+  // The form the menu came from is active again: its focus goes back to
+  // where it was, not to its first tab stop.
+  TCustomForm* form = returnForm_.Get();
+  if (form && Application->Windows().ActiveForm() == form) {
+    TWinControl* focus = returnFocus_.Get();
+    Application->Windows().SetFocus(focus ? focus : form);
+  }
 }
 
 bool TAdvPreviewMenu::IsMenuVisible() const {

@@ -22,7 +22,9 @@
 class TAdvPreviewMenu;
 class TAdvPreviewMenuPanel;
 class TCanvas;
+class TCustomForm;
 class TCustomImageList;
+class TWinControl;
 class TPreviewMenuWindow;
 
 using TPreviewPictureHook = std::function<void(TCanvas* Canvas, const TRect& Band)>;
@@ -130,6 +132,9 @@ class TAdvPreviewMenu : public TComponent {
   TWeak<TAdvCustomPreviewMenuStyler> styler_;
   TAdvCustomPreviewMenuStyler* internalStyler_;
   TWeak<TPreviewMenuWindow> window_;
+  // Where the focus was when the menu came up; HideMenu gives it back.
+  TWeak<TCustomForm> returnForm_;
+  TWeak<TWinControl> returnFocus_;
   bool shown_ = false;
   TPoint shownAt_;
   int keyTipShows_ = 0;
