@@ -1,6 +1,7 @@
 #include "TAdvPreviewMenuPanel.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "TAdvPreviewMenu.h"
 #include "core/TStringList.h"
@@ -204,6 +205,10 @@ int TAdvPreviewMenuPanel::ItemAt(TPoint P) const {
 int TAdvPreviewMenuPanel::SubItemAt(TPoint P) const {
   TAdvPreviewSubMenuItems* list = OpenList();
   if (!list) return -1;
+  // A scroll button lies over the rows it cuts and takes their points.
+  if ((scroller_.CanScrollUp() && ScrollUpButton().Contains(P)) ||
+      (scroller_.CanScrollDown() && ScrollDownButton().Contains(P)))
+    return -1;
   for (int i = 0; i < list->Count(); ++i)
     if (SubItemRectOf(i).Contains(P)) return i;
   return -1;
@@ -348,18 +353,24 @@ void TAdvPreviewMenuPanel::LayoutPanel() {
   SetBounds(Left(), Top(), layout.Panel.cx, layout.Panel.cy);
   MeasureOpenList();
   ResetScroller();
-  BuildButtons(layout.Panel.cx, layout.Buttons);
+  BuildButtons(layout.Buttons);
   Invalidate();
 }
 
 void TAdvPreviewMenuPanel::FreeButtons() {
+  // A layout may run inside a button's own click (an OnButtonClick that
+  // opens the menu again): the buttons go out of sight now and are freed
+  // at loop level.
   for (TWeak<TAdvGlowButton>& b : buttons_)
-    if (TAdvGlowButton* button = b.Get()) delete button;
+    if (TAdvGlowButton* button = b.Get()) {
+      button->Hide();
+      if (Application) Application->ReleaseComponent(button);
+      else delete button;
+    }
   buttons_.clear();
 }
 
-void TAdvPreviewMenuPanel::BuildButtons(int PanelWidth, const std::vector<TRect>& Places) {
-  (void)PanelWidth;
+void TAdvPreviewMenuPanel::BuildButtons(const std::vector<TRect>& Places) {
   TAdvPreviewMenu* menu = menu_.Get();
   FreeButtons();
   TAdvCustomPreviewMenuStyler* styler = menu->CurrentStyler();
@@ -383,7 +394,8 @@ void TAdvPreviewMenuPanel::BuildButtons(int PanelWidth, const std::vector<TRect>
     b->SetVisible(e->Visible());
     if (!e->Visible()) continue;
     b->SetBoundsRect(Places[i]);
-    b->OnClick = [this](TObject* Sender) { ButtonClick(Sender); };
+    // A bound button only runs its action; the menu stays open.
+    if (!e->Action()) b->OnClick = [this](TObject* Sender) { ButtonClick(Sender); };
     b->OnKeyDown = [this](TObject*, uint16_t& Key, TShiftState) {
       if (Key == VK_ESCAPE)
         if (TAdvPreviewMenu* m = menu_.Get()) m->HideMenu();

@@ -129,7 +129,7 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   int CaptionHeightOf(int ItemIndex);
   void MeasureOpenList();
   void ResetScroller();
-  void BuildButtons(int PanelWidth, const std::vector<TRect>& Places);
+  void BuildButtons(const std::vector<TRect>& Places);
   void FreeButtons();
 
   // Painting.
