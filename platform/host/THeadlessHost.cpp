@@ -128,7 +128,7 @@ void THeadlessHost::Activate(THostWindow Window) {
   if (active_ == Window) return;
   THostWindow old = active_;
   active_ = Window;
-  if (!listener_) return;
+  if (!listener_ || !ReportsActivation) return;
   if (old) listener_->HostActivated(old, false);
   listener_->HostActivated(Window, true);
 }

@@ -92,6 +92,10 @@ class THeadlessHost : public IHost {
   // False plays a bare X server: a window's state changes on request, but
   // nothing fits a maximised window to the screen or restores its size.
   bool ResizesMaximized = true;
+  // False plays a display that reports activations later: Activate
+  // changes the active window without telling the listener, and a test
+  // delivers the reports itself, in any order.
+  bool ReportsActivation = true;
 
   int SystemMoves = 0;
   // Whether the desktop takes system moves and resizes (a window manager

@@ -572,6 +572,7 @@ void TWindowManager::HostGeometryChanged(THostWindow HostWin, const TRect& Bound
 void TWindowManager::HostActivated(THostWindow HostWin, bool Active) {
   auto* form = dynamic_cast<TCustomForm*>(TopLevelOf(HostWin));
   if (!form || !Application) return;
+  if (Active && IsSupersededActivation(form)) return;
   Application->Guarded([&] {
     if (Active) {
       TCustomForm* modal = ModalForm();
@@ -590,13 +591,30 @@ void TWindowManager::HostActivated(THostWindow HostWin, bool Active) {
   });
 }
 
+// A display reports activations in its own time: after the program asked
+// for form A and then for form B, A's report may come after B was made
+// active. A report for a form asked for before the newest request is such
+// a late one and changes nothing; a report for a form never asked for is
+// the user's doing and is followed.
+bool TWindowManager::IsSupersededActivation(TCustomForm* Form) {
+  std::erase_if(activationRequests_, [](const TWeak<TCustomForm>& r) { return !r; });
+  auto it = std::find_if(activationRequests_.begin(), activationRequests_.end(),
+                         [&](const TWeak<TCustomForm>& r) { return r == Form; });
+  const bool superseded = it != activationRequests_.end() && it + 1 != activationRequests_.end();
+  activationRequests_.erase(activationRequests_.begin(), it == activationRequests_.end() ? it : it + 1);
+  return superseded;
+}
+
 void TWindowManager::ActivateForm(TCustomForm* Form) {
   TCustomForm* old = activeForm_.Get();
   if (old == Form) return;
   activeForm_ = Form;
   if (old) old->Perform(WM_ACTIVATE, 0);
   if (Form && activeForm_ == Form) {
-    if (Form->HandleAllocated()) host_.Activate(Form->HostWindow());
+    if (Form->HandleAllocated()) {
+      activationRequests_.push_back(Form);
+      host_.Activate(Form->HostWindow());
+    }
     Form->Perform(WM_ACTIVATE, 1);
   }
 }

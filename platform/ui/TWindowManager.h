@@ -123,6 +123,8 @@ class TWindowManager : public IHostListener {
   // The modifier and button keys as an event reports them.
   void SyncKeyState(TShiftState Shift, bool Buttons);
 
+  bool IsSupersededActivation(TCustomForm* Form);
+
   IHost& host_;
   std::vector<std::unique_ptr<Window>> windows_;
   TWeak<TControl> capture_;
@@ -130,6 +132,9 @@ class TWindowManager : public IHostListener {
   TWeak<TWinControl> focus_;
   TWeak<TWinControl> keyboardGrab_;
   TWeak<TCustomForm> activeForm_;
+  // The forms the host was asked to activate, oldest first, that it has
+  // not reported active yet: its report for an older one arrives late.
+  std::vector<TWeak<TCustomForm>> activationRequests_;
   std::vector<TWeak<TCustomForm>> modal_;
   THostWindow mouseGrab_ = 0;
   std::array<uint8_t, 256> keyState_{};

@@ -288,6 +288,32 @@ TEST_F(Window, AFreedModalFormNoLongerHoldsTheInput) {
   EXPECT_EQ(b->clicks, 1);
 }
 
+// Asked for one form and then another, a display may report the first
+// active after the second was made active: that late report must not take
+// the activation back (a menu shown at once would close on it).
+TEST_F(Window, ALateActivationReportForAFormAskedForEarlierChangesNothing) {
+  TWindowManager& wm = desk.App().Windows();
+  auto* menu = new TForm(&desk.App());
+  menu->SetBounds(400, 100, 100, 100);
+  int deactivations = 0;
+  menu->OnDeactivate = [&](TObject*) { ++deactivations; };
+  menu->Show();
+  desk.Host().ReportsActivation = false;
+  wm.ActivateForm(form);
+  wm.ActivateForm(menu);
+  deactivations = 0;
+  wm.HostActivated(form->HostWindow(), true);
+  EXPECT_EQ(wm.ActiveForm(), menu);
+  EXPECT_EQ(deactivations, 0);
+  wm.HostActivated(menu->HostWindow(), true);
+  EXPECT_EQ(wm.ActiveForm(), menu);
+
+  // A report for a form the program did not ask for is the user's doing.
+  wm.HostActivated(form->HostWindow(), true);
+  EXPECT_EQ(wm.ActiveForm(), form);
+  EXPECT_EQ(deactivations, 1);
+}
+
 TEST_F(Window, LeavingTheProgramOrEnteringAModalLoopCancelsTheModeOfTheHolderAndTheFocus) {
   struct Case {
     const char* name;
