@@ -4,6 +4,8 @@
 
 #include "Resources.h"
 #include "appmenu/TAdvPreviewMenu.h"
+#include "appmenu/TAdvPreviewMenuItem.h"
+#include "appmenu/TButtonCollectionItem.h"
 #include "appmenu/TAdvShapeButton.h"
 #include "container/TmxContainer.h"
 #include "draw/TAdvMenuOfficeStyler.h"
@@ -260,6 +262,29 @@ void TdlgMain::CreateLayout() {
   ImageList2 = MakeImageList(this, "ImageList2", 32, nullptr);
   ImageList2->SetBkColor(clWhite);
 
+  // The application menu: one item and one bottom button, both closing.
+  AdvPreviewMenu1 = new TAdvPreviewMenu(this);
+  AdvPreviewMenu1->SetName("AdvPreviewMenu1");
+  AdvPreviewMenu1->ButtonSpacing = 4;
+  AdvPreviewMenu1->ButtonHeight = 25;
+  AdvPreviewMenu1->MenuSpacing = 8;
+  AdvPreviewMenu1->SubMenuItemSpacing = 4;
+  AdvPreviewMenu1->SetMenuImages(ImageList2);
+  AdvPreviewMenu1->ShowHint = true;
+  TAdvPreviewMenuItem* closeItem = AdvPreviewMenu1->MenuItems()->Add();
+  closeItem->SetAction(CloseAction);
+  closeItem->CanSelect = false;
+  closeItem->ShortCutHint = "C";
+  closeItem->SubMenuItemSpacing = 4;
+  LoadStoredPicture(closeItem->Picture(), "appmenu_close.bmp");
+  TButtonCollectionItem* closeButton = AdvPreviewMenu1->Buttons()->Add();
+  closeButton->SetAction(CloseAction);
+  closeButton->SetCaption("Close");
+  closeButton->SetImageIndex(3);
+  closeButton->Width = 75;
+  closeButton->Font()->SetName("Tahoma");
+  closeButton->Font()->SetHeight(-11);
+
   AdvToolBarOfficeStyler1 = new TAdvToolBarOfficeStyler(this);
   AdvToolBarOfficeStyler1->SetName("AdvToolBarOfficeStyler1");
   AdvMenuOfficeStyler1 = new TAdvMenuOfficeStyler(this);
@@ -274,8 +299,6 @@ void TdlgMain::CreateLayout() {
   AdvOfficeHint1->Font()->SetName("Tahoma");
   AdvOfficeHint1->Font()->SetHeight(-11);
   LoadStoredPicture(AdvOfficeHint1->HintHelpPicture(), "hint_help.bmp");
-  AdvPreviewMenu1 = new TAdvPreviewMenu(this);
-  AdvPreviewMenu1->SetName("AdvPreviewMenu1");
 
   // The pager with its one page, a tab group naming no existing tab, and
   // the page's two toolbars holding the glow buttons.

@@ -17,7 +17,10 @@
 #include "core/TStream.h"
 #include "graphics/TBitmap.h"
 #include "procObject.h"
+#include "appmenu/TAdvPreviewMenu.h"
+#include "appmenu/TAdvPreviewMenuPanel.h"
 #include "appmenu/TAdvShapeButton.h"
+#include "appmenu/TPreviewMenuWindow.h"
 #include "hint/TAdvHintInfo.h"
 #include "hint/TAdvOfficeHint.h"
 #include "hint/TAdvOfficeHintWindow.h"
@@ -437,4 +440,35 @@ TEST_F(MainWindow, TheControlTreeIsTheLayouts) {
   const std::vector<int> order = {form->gbtnKillProcess->TabOrder(), form->gbtnRefreshList->TabOrder(),
                                   form->AdvGlowButton4->TabOrder(), form->gbtnHelp->TabOrder()};
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The logo opens the application menu under itself; Escape closes it and
+// the program goes on; the menu's Close item and its Close button end it.
+TEST_F(MainWindow, TheLogoOpensTheMenuWhoseCloseEndsTheProgram) {
+  Open();
+  TAdvPreviewMenu* menu = form->AdvPreviewMenu1;
+  auto open = [&] {
+    desk.Click(form->btnLogo, {27, 24});
+    desk.Paint();
+    ASSERT_TRUE(menu->IsMenuVisible());
+  };
+  open();
+  const TPoint logo = desk.ScreenPoint(form->btnLogo, {0, 0});
+  EXPECT_EQ(menu->ShownAt(), (TPoint{logo.X - 3, logo.Y + 49 - 14}));
+  EXPECT_EQ(menu->Window()->BoundsRect(), TRect::Bounds(logo.X - 3, logo.Y + 35, 230, 189));
+  // The logo continues onto the menu's top band, which begins 35 rows down
+  // the button and 3 px left of it: the picture's point (24, 40) there.
+  EXPECT_EQ(desk.Pixel(menu->Window(), 3 + 3 + 24, 40 - 35), desk.Pixel(form->btnLogo, 3 + 24, 40));
+
+  desk.Key(VK_ESCAPE);
+  EXPECT_FALSE(menu->IsMenuVisible());
+  EXPECT_FALSE(desk.App().Terminated());
+
+  open();
+  TAdvPreviewMenuPanel* panel = menu->Panel();
+  const TRect close = panel->ItemRectOf(0);
+  EXPECT_EQ(close, (TRect{11, 17, 109, 49}));
+  EXPECT_EQ(panel->BottomButton(0)->BoundsRect(), TRect::Bounds(145, 160, 75, 25));
+  desk.Click(panel, {close.Left + 40, close.Top + 10});
+  EXPECT_TRUE(desk.App().Terminated());
 }

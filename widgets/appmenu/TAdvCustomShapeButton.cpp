@@ -151,16 +151,6 @@ void TAdvCustomShapeButton::ButtonPressed(TAdvCustomShapeButton* Sender) {
 // ---------------------------------------------------------------------------
 // Painting.
 
-namespace {
-
-// A picture read from a layout knows its size only once measured.
-TSize SizeOf(TGDIPPicture& Picture) {
-  if (Picture.Width() == 0 && Picture.Height() == 0) Picture.UpdateSize();
-  return {Picture.Width(), Picture.Height()};
-}
-
-}  // namespace
-
 TGDIPPicture* TAdvCustomShapeButton::ChoosePicture(bool WithFocus) const {
   if (!Enabled() && !pictureDisabled_->Empty()) return pictureDisabled_.get();
   const TAdvPreviewMenu* menu = menu_.Get();
@@ -182,7 +172,7 @@ void TAdvCustomShapeButton::Paint() {
     c->Pen()->SetStyle(psSolid);
     return;
   }
-  const TPoint at = CentredPicture({r.Width(), r.Height()}, SizeOf(*picture));
+  const TPoint at = CentredPicture({r.Width(), r.Height()}, picture->MeasuredSize());
   c->Draw(at.X, at.Y, picture);
 }
 
@@ -191,7 +181,7 @@ void TAdvCustomShapeButton::DrawOnMenu(TCanvas& Canvas, const TRect& Band) const
   if (picture->Empty()) return;
   // The button's own place on the screen, seen from the menu window that
   // its click placed.
-  const TPoint centred = CentredPicture({Width(), Height()}, SizeOf(*picture));
+  const TPoint centred = CentredPicture({Width(), Height()}, picture->MeasuredSize());
   const int x = Band.Left + centred.X - menuShift_ + 3;
   const int y = Band.Top + TAdvPreviewMenu::TopBandHeight + centred.Y - Height() - 2;
   Canvas.Draw(x, y, picture);

@@ -222,9 +222,11 @@ TSize TAdvPreviewMenuPanel::ItemSize(const TAdvPreviewMenuItem& I) {
   TAdvPreviewMenu* menu = menu_.Get();
   TSize image;
   if (!I.Picture()->Empty()) {
-    image = {I.Picture()->Width() + ImageGap, I.Picture()->Height()};
+    const TSize p = I.Picture()->MeasuredSize();
+    image = {p.cx + ImageGap, p.cy};
   } else if (!I.DisabledPicture()->Empty() && !I.Enabled()) {
-    image = {I.DisabledPicture()->Width() + ImageGap, I.DisabledPicture()->Height()};
+    const TSize p = I.DisabledPicture()->MeasuredSize();
+    image = {p.cx + ImageGap, p.cy};
   } else if (menu->MenuImages() && I.ImageIndex() >= 0) {
     image = {menu->MenuImages()->Width() + ImageGap, menu->MenuImages()->Height()};
   }
@@ -242,8 +244,9 @@ TSize TAdvPreviewMenuPanel::SubItemSize(const TAdvPreviewSubMenuItem& S) {
     if (menu->SubMenuImages() && S.ImageIndex() >= 0)
       image = {menu->SubMenuImages()->Width() + ImageGap, menu->SubMenuImages()->Height()};
   } else {
-    const TGDIPPicture* pic = S.Picture()->Empty() ? S.DisabledPicture() : S.Picture();
-    image = {pic->Width() + ImageGap, pic->Height()};
+    TGDIPPicture* pic = S.Picture()->Empty() ? S.DisabledPicture() : S.Picture();
+    const TSize p = pic->MeasuredSize();
+    image = {p.cx + ImageGap, p.cy};
   }
   const int allowance = S.SubMenu() ? ArrowWidth : 0;
   int w = 0, h = 0;
@@ -383,6 +386,7 @@ void TAdvPreviewMenuPanel::BuildButtons(const std::vector<TRect>& Places) {
     b->SetParent(this);
     if (!e->Picture()->Empty()) b->SetPicture(e->Picture());
     if (!e->DisabledPicture()->Empty()) b->SetDisabledPicture(e->DisabledPicture());
+    b->SetOfficeHint(e->OfficeHint());
     b->SetShowHint(ShowHint());
     b->SetEnabled(e->Enabled());
     b->SetFont(e->Font());

@@ -28,6 +28,11 @@ void TGDIPPicture::Clear() {
   if (OnClear) OnClear(this);
 }
 
+TSize TGDIPPicture::MeasuredSize() {
+  if (!empty_ && width_ == 0 && height_ == 0) UpdateSize();
+  return {width_, height_};
+}
+
 bool TGDIPPicture::UpdateSize() {
   if (empty_ || Bytes().empty()) return false;
   std::unique_ptr<GpImage> image = DecodePictureBytes(Bytes());

@@ -32,6 +32,9 @@ class TGDIPPicture : public TGraphic {
   // and has bytes; returns whether it did. Raises EOutOfMemory "Could not
   // allocate memory for image" when there is no memory to decode from.
   bool UpdateSize();
+  // The size, measured first when the picture has never been (one read
+  // from a layout reports 0 x 0 until then).
+  TSize MeasuredSize();
   std::span<const uint8_t> Bytes() const { return data_.Bytes(); }
 
   // Takes the whole of Stream, from its start whatever its position.

@@ -1,0 +1,80 @@
+// The application menu on a real X display: a click on the logo opens a
+// 230 x 189 window under it, Escape closes it and the program lives on,
+// and the menu's Close item ends the program with status 0.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DesktopSession.h"
+
+namespace {
+
+class RealAppMenu : public ::testing::TestWithParam<TWindowManagerMode> {};
+
+MORVANE_ON_EVERY_DESKTOP(RealAppMenu);
+
+// The shown window of the menu's size, waiting up to two seconds.
+std::optional<std::string> MenuWindow(DesktopSession& Desk) {
+  for (int waited = 0; waited < 2000; waited += 50) {
+    for (const std::string& id : Desk.VisibleWindows()) {
+      const TWindowGeometry g = Desk.Geometry(id);
+      if (g.Width == 230 && g.Height == 189) return id;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return std::nullopt;
+}
+
+TEST_P(RealAppMenu, TheLogoOpensTheMenuEscapeClosesItAndItsCloseItemEndsTheProgram) {
+  DesktopSession desk(GetParam());
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  pid_t app = desk.Start({ProgramUnderTest()});
+  ASSERT_GT(app, 0);
+  auto window = desk.FindWindow("Morvane");
+  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
+  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
+  const TWindowGeometry at = desk.Geometry(*window);
+  // The logo: (7, 4), 55 x 49 in the window.
+  const int logoX = at.X + 7, logoY = at.Y + 4;
+
+  desk.Click(logoX + 27, logoY + 24);
+  auto menu = MenuWindow(desk);
+  ASSERT_TRUE(menu) << "no menu window after a click on the logo";
+  const TWindowGeometry m = desk.Geometry(*menu);
+  EXPECT_EQ(m.X, logoX - 3);
+  EXPECT_EQ(m.Y, logoY + 49 - 14);
+
+  // Keys go to the menu once the display has given it the focus.
+  for (int waited = 0; waited < 2000; waited += 50) {
+    auto focus = desk.Run({"xdotool", "getwindowfocus"});
+    if (focus && focus->substr(0, focus->find('\n')) == *menu) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  desk.Key("Escape");
+  bool gone = false;
+  for (int waited = 0; waited < 2000 && !gone; waited += 50) {
+    const std::vector<std::string> shown = desk.VisibleWindows();
+    gone = std::find(shown.begin(), shown.end(), *menu) == shown.end();
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(gone) << "Escape left the menu open";
+  EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
+
+  desk.Click(logoX + 27, logoY + 24);
+  menu = MenuWindow(desk);
+  ASSERT_TRUE(menu) << "the menu did not open again";
+  const TWindowGeometry again = desk.Geometry(*menu);
+  // The item "Close" covers (11, 17) to (108, 48) of the menu.
+  desk.Click(again.X + 60, again.Y + 30);
+  std::optional<int> status = desk.WaitOrKill(app, 10000);
+  ASSERT_TRUE(status) << "the menu's Close item did not end the program";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
+
+}  // namespace
