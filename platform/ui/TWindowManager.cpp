@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "TApplication.h"
 #include "TCustomForm.h"
@@ -522,6 +523,9 @@ void TWindowManager::HostKey(THostWindow HostWin, const THostKeyEvent& E) {
   bool sys = alt || E.Key == VK_F10 || E.Key == VK_MENU;
   intptr_t keyData = 1 | (alt ? KF_ALTDOWN_LPARAM : 0) | (E.AutoRepeat ? intptr_t{1} << 30 : 0);
   auto alive = target->AliveToken();
+  // A key handled inside another key's handling (a nested loop) has its
+  // own text; the outer key's comes back after it.
+  std::u32string outerText = std::exchange(keyText_, E.Down ? E.Text : std::u32string{});
   Application->Guarded([&] {
     if (!E.Down) {
       target->Perform(sys ? WM_SYSKEYUP : WM_KEYUP, E.Key, keyData | (intptr_t{1} << 31));
@@ -536,6 +540,7 @@ void TWindowManager::HostKey(THostWindow HostWin, const THostKeyEvent& E) {
       if (IsAlive(alive)) target->Perform(alt ? WM_SYSCHAR : WM_CHAR, static_cast<intptr_t>(ch), keyData);
     }
   });
+  keyText_ = std::move(outerText);
 }
 
 void TWindowManager::HostCloseRequest(THostWindow HostWin) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "IHost.h"
@@ -76,6 +77,9 @@ class TWindowManager : public IHostListener {
   // The desktop's state at this moment, which may be ahead of the events
   // handled so far.
   bool IsKeyDownNow(uint16_t Key) const { return host_.IsKeyDown(Key); }
+  // The characters the key being pressed produces, while its key-down is
+  // handled (its WM_CHAR messages come after); empty otherwise.
+  const std::u32string& KeyText() const { return keyText_; }
 
   // Moves (Hit HTCAPTION) or resizes from an edge or corner a top-level
   // window with the pointer, for a desktop that cannot: the window follows
@@ -138,6 +142,7 @@ class TWindowManager : public IHostListener {
   std::vector<TWeak<TCustomForm>> modal_;
   THostWindow mouseGrab_ = 0;
   std::array<uint8_t, 256> keyState_{};
+  std::u32string keyText_;
   TPoint lastCursor_;
   // The keys of a frame drag; true when one is going on.
   bool FrameDragKey(const THostKeyEvent& E);

@@ -3,7 +3,11 @@
 // to the desktop's live state.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "desktop/HeadlessDesktop.h"
+#include "ui/Messages.h"
 #include "ui/TButton.h"
 #include "ui/TCustomForm.h"
 
@@ -77,4 +81,23 @@ TEST_F(Keys, TheStateFollowsTheEventsDownUpAndTheLockToggles) {
     EXPECT_EQ(Windows().GetKeyState(VK_CAPITAL), s.capsState);
     EXPECT_EQ(Windows().IsKeyDown(s.key), s.down);
   }
+}
+
+TEST_F(Keys, TheTextOfAKeyIsKnownWhileItsKeyDownIsHandled) {
+  // What each key message saw as the key's text.
+  std::vector<std::pair<uint32_t, std::u32string>> seen;
+  auto handler = first->WindowProc;
+  first->WindowProc = [&, handler](TMessage& m) {
+    if (m.Msg == WM_KEYDOWN || m.Msg == WM_KEYUP) seen.emplace_back(m.Msg, Windows().KeyText());
+    handler(m);
+  };
+  constexpr uint16_t kNumPad1 = 0x61, kF5 = 0x74;
+  first->SetFocus();
+  desk.Host().PressKey(kNumPad1, U"1");
+  desk.Host().PressKey(kF5);
+  desk.Host().ReleaseKey(kNumPad1);
+  const std::vector<std::pair<uint32_t, std::u32string>> expected{
+      {WM_KEYDOWN, U"1"}, {WM_KEYDOWN, U""}, {WM_KEYUP, U""}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(Windows().KeyText(), U"");
 }
