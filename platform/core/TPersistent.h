@@ -17,6 +17,9 @@ class TPersistent : public TObject {
   // code that finds cooperating objects by property name rather than by
   // type; nullptr when it publishes none by that name.
   virtual TPersistent* PublishedObject([[maybe_unused]] std::string_view Name) const { return nullptr; }
+  // The same for a string property (such as "ShortCutHint"): its value,
+  // or empty when the class publishes no string by that name.
+  virtual std::string PublishedString([[maybe_unused]] std::string_view Name) const { return {}; }
 
  protected:
   virtual void AssignTo(TPersistent* Dest) const;
