@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "KeyTipText.h"
 #include "TAdvPageScrollButton.h"
 #include "TAdvToolBar.h"
 #include "TAdvToolBarPager.h"
+#include "TShortCutHintWindow.h"
 #include "ToolBarFace.h"
 #include "core/Exceptions.h"
 #include "draw/OfficeColors.h"
 #include "draw/TCustomAdvToolBarStyler.h"
+#include "glowbutton/GlowButtonLayout.h"
+#include "glowbutton/TAdvCustomGlowButton.h"
 #include "graphics/TBitmap.h"
 #include "hint/TAdvHintInfo.h"
 #include "ui/Messages.h"
+#include "ui/TApplication.h"
 
 TPersistent* TAdvPage::PublishedObject(std::string_view Name) const {
   return Name == "OfficeHint" ? officeHint_.get() : TCustomControl::PublishedObject(Name);
@@ -26,6 +31,7 @@ TAdvPage::TAdvPage(TComponent* AOwner) : TCustomControl(AOwner), officeHint_(std
 
 TAdvPage::~TAdvPage() {
   Destroying();
+  if (TAdvToolBarPager* pager = pager_.Get()) pager->FreeTabKeyTip(tabKeyTip_.Get());
   if (TAdvToolBarPager* pager = pager_.Get()) pager->RemovePage(this);
   else if (auto* parent = dynamic_cast<TAdvToolBarPager*>(Parent())) parent->RemovePage(this);
 }
@@ -109,6 +115,12 @@ void TAdvPage::WndProc(TMessage& M) {
       TCustomControl::WndProc(M);
       TabChanged();
       return;
+    case WM_CAPTURECHANGED:
+      TCustomControl::WndProc(M);
+      // The tips go when another control takes the mouse (a menu, a modal
+      // loop, the form losing the user).
+      if (toolBarKeyTips_ && reinterpret_cast<TControl*>(M.LParam) != this) HideToolBarKeyTips();
+      return;
     case CM_CONTROLCHANGE: {
       TCustomControl::WndProc(M);
       auto* control = reinterpret_cast<TControl*>(M.WParam);
@@ -121,6 +133,120 @@ void TAdvPage::WndProc(TMessage& M) {
     default: break;
   }
   TCustomControl::WndProc(M);
+}
+
+// --- key tips -------------------------------------------------------------------
+
+void TAdvPage::ShowTabKeyTip() {
+  TAdvToolBarPager* pager = pager_.Get();
+  if (!pager || !tabEnabled_ || !tabVisible_) return;
+  TShortCutHintWindow* tip = tabKeyTip_.Get();
+  if (!tip) {
+    tip = pager->NewTabKeyTip();
+    tabKeyTip_ = tip;
+  }
+  tip->SetCaption(shortCutHint_);
+  const TRect tab = pager->TabRect(PageIndex());
+  const TPoint org = pager->ClientToScreen(tab.TopLeft());
+  const TSize size{tip->Width(), tip->Height()};
+  const TPoint at = KeyTipPosition(shortCutHintPos_, TRect::Bounds(org.X, org.Y, tab.Width(), tab.Height()), size);
+  tip->SetBounds(at.X, at.Y, size.cx, size.cy);
+  // An empty tip has no size: it shows nothing but counts as shown.
+  tip->Show();
+  tip->Invalidate();
+}
+
+void TAdvPage::HideTabKeyTip() {
+  TShortCutHintWindow* tip = tabKeyTip_.Get();
+  if (!tip) return;
+  tabKeyTip_.Reset();
+  tip->Hide();
+  if (TAdvToolBarPager* pager = pager_.Get()) pager->FreeTabKeyTip(tip);
+}
+
+std::vector<TWeak<TAdvCustomGlowButton>> TAdvPage::KeyTipButtons(TKeyTipWalk Walk) const {
+  std::vector<TWeak<TAdvCustomGlowButton>> out;
+  // Showing passes over disabled and hidden controls; a windowed control
+  // other than a glow button is searched when it shows (and, but for
+  // hiding, is enabled and visible).
+  auto walk = [&](auto& Self, const TWinControl* Container) -> void {
+    for (int i = 0; i < Container->ControlCount(); ++i) {
+      TControl* c = Container->Controls(i);
+      if (Walk == kwShow && !(c->Enabled() && c->Visible())) continue;
+      if (auto* button = dynamic_cast<TAdvCustomGlowButton*>(c)) {
+        out.emplace_back(button);
+        continue;
+      }
+      auto* w = dynamic_cast<TWinControl*>(c);
+      if (!w || dynamic_cast<THintWindow*>(w)) continue;
+      const bool searched = Walk == kwHide ? w->Showing() : w->Enabled() && w->Visible() && w->Showing();
+      if (searched) Self(Self, w);
+    }
+  };
+  for (int i = 0; i < ControlCount(); ++i) {
+    auto* toolBar = dynamic_cast<TAdvToolBar*>(Controls(i));
+    if (!toolBar || !toolBar->Visible() || (Walk == kwShow && !toolBar->Enabled())) continue;
+    walk(walk, toolBar);
+  }
+  return out;
+}
+
+void TAdvPage::ShowToolBarKeyTips() {
+  if (!toolBarKeyTips_ && Application) Application->Windows().SetCaptureControl(this);
+  for (const auto& handle : KeyTipButtons(kwShow))
+    if (TAdvCustomGlowButton* b = handle.Get()) b->ShowKeyTip();
+  toolBarKeyTips_ = true;
+  keyTipTyped_.clear();
+}
+
+void TAdvPage::HideToolBarKeyTips() {
+  // The mode ends first: giving the mouse back must not end it again.
+  toolBarKeyTips_ = false;
+  if (Application && Application->Windows().CaptureControl() == this) Application->Windows().SetCaptureControl(nullptr);
+  for (const auto& handle : KeyTipButtons(kwHide))
+    if (TAdvCustomGlowButton* b = handle.Get()) b->HideKeyTip();
+}
+
+void TAdvPage::ToolBarKeyTipTyped(const std::string& Letter, uint16_t Key) {
+  keyTipTyped_ += Letter;
+  TWeak<TAdvCustomGlowButton> target;
+  bool partial = false;
+  for (const auto& handle : KeyTipButtons(kwMatch)) {
+    TAdvCustomGlowButton* b = handle.Get();
+    if (!b) continue;
+    const std::string& tip = b->ShortCutHint();
+    if (SameKeyTipText(tip, keyTipTyped_)) {
+      // A hidden or disabled button with these letters is passed over.
+      if (!b->Visible() || !b->Enabled()) continue;
+      target = b;
+      break;
+    }
+    if (tip.empty()) continue;
+    if (KeyTipStartsWith(tip, keyTipTyped_)) partial = true;
+    else b->HideKeyTip();
+  }
+  if (TAdvCustomGlowButton* b = target.Get()) {
+    // The tips go before the push: its click may open a menu or a dialog.
+    HideToolBarKeyTips();
+    if (!target) return;
+    b->SetFocus();
+    if (!target) return;
+    b->Invalidate();
+    b->PushFromKeyboard();
+    return;
+  }
+  if (partial) return;
+  toolBarKeyTips_ = false;
+  if (TAdvToolBarPager* pager = pager_.Get()) pager->KeyTipBeep();
+}
+
+void TAdvPage::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (toolBarKeyTips_) {
+    const auto alive = AliveToken();
+    HideToolBarKeyTips();
+    if (!IsAlive(alive)) return;
+  }
+  TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 // --- toolbars -------------------------------------------------------------------

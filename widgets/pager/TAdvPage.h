@@ -11,14 +11,17 @@
 
 #include "TATBTabScroller.h"
 #include "core/TWeak.h"
+#include "glowbutton/GlowButtonTypes.h"
 #include "ui/TCustomControl.h"
 
+class TAdvCustomGlowButton;
 class TAdvHintInfo;
 class TAdvPageScrollButton;
 class TAdvToolBar;
 class TAdvToolBarPager;
 class TCaptionAppearance;
 class TGroupAppearance;
+class TShortCutHintWindow;
 
 // A tab's fade: hover (the pointer on it) or glow (after a click).
 enum TTabAnimationMode : uint8_t { tamHover, tamGlow, tamFinished };
@@ -61,6 +64,26 @@ class TAdvPage : public TCustomControl {
   void SetPageIndex(int Value);
   const std::string& ShortCutHint() const { return shortCutHint_; }
   void SetShortCutHint(const std::string& Value) { shortCutHint_ = Value; }
+  TShortCutHintPos ShortCutHintPos() const { return shortCutHintPos_; }
+  void SetShortCutHintPos(TShortCutHintPos Value) { shortCutHintPos_ = Value; }
+
+  // --- key tips ---
+  // The tab's tip while the pager's tips show: a window the pager owns,
+  // placed on the tab by ShortCutHintPos. Only for a visible, enabled tab.
+  TShortCutHintWindow* TabKeyTip() const { return tabKeyTip_.Get(); }
+  void ShowTabKeyTip();
+  // Hides the tab's tip and has the pager free it.
+  void HideTabKeyTip();
+  // The tips of the glow buttons on the page's toolbars. While they show
+  // the page holds the mouse capture, and the letters typed on a button
+  // (its toolbar's key hook) push the button whose tip they spell.
+  bool ToolBarKeyTipsShowing() const { return toolBarKeyTips_; }
+  void ShowToolBarKeyTips();
+  void HideToolBarKeyTips();
+  // Letter (from a key Key) typed while the toolbar tips show: pushes the
+  // button whose tip the letters spell and ends the tips; letters that
+  // begin no tip end them with a beep.
+  void ToolBarKeyTipTyped(const std::string& Letter, uint16_t Key);
 
   // The page's toolbars, by their left edges.
   int ToolBarCount() const { return static_cast<int>(toolBars_.size()); }
@@ -91,6 +114,7 @@ class TAdvPage : public TCustomControl {
   void Paint() override;
   void Loaded() override;
   void Resize() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
  private:
   friend class TAdvToolBarPager;
@@ -102,6 +126,10 @@ class TAdvPage : public TCustomControl {
   std::vector<TAdvToolBar*> Row() const;
   void UpdateScroller();
   void TabChanged();
+  // The glow buttons on the page's toolbars, in their order, as showing,
+  // hiding or matching the toolbar tips goes through them.
+  enum TKeyTipWalk { kwShow, kwHide, kwMatch };
+  std::vector<TWeak<TAdvCustomGlowButton>> KeyTipButtons(TKeyTipWalk Walk) const;
 
   TWeak<TAdvToolBarPager> pager_;
   std::vector<TWeak<TAdvToolBar>> toolBars_;
@@ -112,6 +140,10 @@ class TAdvPage : public TCustomControl {
   bool tabVisible_ = true;
   bool tabEnabled_ = true;
   std::string shortCutHint_;
+  TShortCutHintPos shortCutHintPos_ = shpTop;
+  TWeak<TShortCutHintWindow> tabKeyTip_;
+  bool toolBarKeyTips_ = false;
+  std::string keyTipTyped_;
   bool arranging_ = false;
   TATBTabScroller scroller_;
   TAdvPageScrollButton* scrollBack_ = nullptr;

@@ -14,6 +14,7 @@
 #include "picture/TGDIPPicture.h"
 #include "ui/Messages.h"
 #include "ui/TApplication.h"
+#include "ui/THintWindow.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void TAdvToolBar::SetParent(TWinControl* AParent) {
     if (name != "TAdvDockPanel" && name != "TFloatingWindow") parentStyler_ = false;
   }
   UseStylerInForce();
+  for (int i = 0; i < ControlCount(); ++i) InstallKeyHook(Controls(i));
 }
 
 // --- settings ---------------------------------------------------------------
@@ -328,10 +330,17 @@ void TAdvToolBar::Loaded() {
 void TAdvToolBar::WndProc(TMessage& M) {
   switch (M.Msg) {
     case WM_ERASEBKGND: M.Result = 1; return;
-    case CM_CONTROLCHANGE:
+    case CM_CONTROLCHANGE: {
       TCustomControl::WndProc(M);
-      if (M.LParam) PushGlowAppearance(reinterpret_cast<TControl*>(M.WParam));
+      auto* child = reinterpret_cast<TControl*>(M.WParam);
+      if (M.LParam) {
+        PushGlowAppearance(child);
+        InstallKeyHook(child);
+      } else if (auto* b = dynamic_cast<TAdvCustomGlowButton*>(child)) {
+        b->KeyDownHook = nullptr;
+      }
       return;
+    }
     case CM_MOUSEENTER:
       TCustomControl::WndProc(M);
       MouseEntered();
@@ -378,6 +387,91 @@ void TAdvToolBar::FocusChanged(const TControl* Focused) {
   focusInside_ = inside;
   InvalidateSeeThroughChildren();
   Invalidate();
+}
+
+// --- keyboard ---------------------------------------------------------------------
+
+void TAdvToolBar::InstallKeyHook(TControl* Child) {
+  auto* b = dynamic_cast<TAdvCustomGlowButton*>(Child);
+  if (!b || ComponentState().Contains(csDesigning)) return;
+  if (!Page()) {
+    b->KeyDownHook = nullptr;
+    return;
+  }
+  b->KeyDownHook = [toolBar = TWeak<TAdvToolBar>(this)](TAdvCustomGlowButton* Button, uint16_t& Key, TShiftState) {
+    if (TAdvToolBar* t = toolBar.Get(); t && Button->Parent() == t) t->ToolBarKeyHook(Button, Key);
+  };
+}
+
+namespace {
+
+// What a key types in toolbar tip mode: letters and digits by their codes.
+std::string ToolBarTipLetter(uint16_t Key) {
+  if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z') || (Key >= 'a' && Key <= 'z'))
+    return std::string(1, static_cast<char>(Key));
+  return {};
+}
+
+}  // namespace
+
+void TAdvToolBar::ToolBarKeyHook(TAdvCustomGlowButton* Button, uint16_t& Key) {
+  const auto alive = AliveToken();
+  TWeak<TAdvCustomGlowButton> button = Button;
+  if (TAdvPage* page = Page(); page && page->ToolBarKeyTipsShowing()) {
+    const std::string letter = ToolBarTipLetter(Key);
+    if (letter.empty()) {
+      page->HideToolBarKeyTips();
+      if (TAdvToolBarPager* pager = page->AdvToolBarPager(); pager && Key == VK_ESCAPE) pager->ShowPagerKeyTips();
+    } else {
+      page->ToolBarKeyTipTyped(letter, Key);
+    }
+    if (!IsAlive(alive) || !button) return;
+  }
+  switch (Key) {
+    case VK_ESCAPE:
+    case VK_UP:
+      if (TAdvPage* page = Page())
+        if (TAdvToolBarPager* pager = page->AdvToolBarPager(); pager && pager->CanFocus()) pager->SetFocus();
+      return;
+    case VK_LEFT:
+    case VK_RIGHT: MoveFocusFrom(Button, Key == VK_RIGHT); return;
+    default: return;
+  }
+}
+
+TWinControl* TAdvToolBar::EdgeFocusControl(bool Last) const {
+  if (compact_) return CanFocus() ? const_cast<TAdvToolBar*>(this) : nullptr;
+  std::vector<TWinControl*> order = TabList();
+  if (Last) std::reverse(order.begin(), order.end());
+  for (TWinControl* c : order)
+    if (!dynamic_cast<THintWindow*>(c) && !dynamic_cast<TAdvToolBar*>(c) && c->CanFocus()) return c;
+  return nullptr;
+}
+
+void TAdvToolBar::MoveFocusFrom(TAdvCustomGlowButton* Button, bool Forward) {
+  std::vector<TWinControl*> order = TabList();
+  std::erase_if(order, [](const TWinControl* c) {
+    return dynamic_cast<const THintWindow*>(c) || c->ClassName() == "TAdvToolBarContainer" || !c->CanFocus();
+  });
+  const auto it = std::find(order.begin(), order.end(), Button);
+  if (it == order.end()) return;
+  const bool atEdge = Forward ? it + 1 == order.end() : it == order.begin();
+  if (!atEdge) {
+    (Forward ? *(it + 1) : *(it - 1))->SetFocus();
+    return;
+  }
+  // From either end to the neighbouring toolbar of the page, wrapping.
+  const TAdvPage* page = Page();
+  if (!page) return;
+  std::vector<TAdvToolBar*> row;
+  for (int i = 0; i < page->ToolBarCount(); ++i)
+    if (TAdvToolBar* t = page->ToolBars(i); t && t->Visible()) row.push_back(t);
+  std::stable_sort(row.begin(), row.end(), [](const TAdvToolBar* a, const TAdvToolBar* b) { return a->Left() < b->Left(); });
+  const auto self = std::find(row.begin(), row.end(), this);
+  if (self == row.end()) return;
+  const int count = static_cast<int>(row.size());
+  const int next = (static_cast<int>(self - row.begin()) + (Forward ? 1 : -1) + count) % count;
+  if (TWinControl* target = row[next]->EdgeFocusControl(!Forward)) target->SetFocus();
 }
 
 // --- pointer: the hot fade ---------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "ui/ControlTypes.h"
 #include "ui/TCustomControl.h"
 
+class TAdvCustomGlowButton;
 class TAdvHintInfo;
 class TAdvPage;
 class TCustomAdvToolBarStyler;
@@ -129,6 +130,18 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   void ToolBarStylerChanged(int Kind) override;
   void ToolBarStylerReleased(TCustomAdvToolBarStyler* Styler) override;
 
+  // --- keyboard ---
+  // The key-down hook of every glow button inserted while the toolbar sits
+  // on a page: while the page's toolbar tips show, a typed letter goes to
+  // the page's matching and any other key ends the tips (Escape going back
+  // to the pager's tips); Escape and Up focus the pager; Left and Right
+  // move the focus along the tab order, on to the neighbouring toolbar of
+  // the page from either end, wrapping around.
+  void ToolBarKeyHook(TAdvCustomGlowButton* Button, uint16_t& Key);
+  // The first or last control of its tab order that can take the focus
+  // (hint windows and toolbars passed over); a compact toolbar's is itself.
+  TWinControl* EdgeFocusControl(bool Last) const;
+
   // --- state, read by tests and painting ---
   bool Hot() const { return hot_; }
   int HotPercent() const { return hotPercent_; }
@@ -177,6 +190,8 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   void OptionReleased();
   void ResetPointerState();
   void FocusChanged(const TControl* Focused);
+  void InstallKeyHook(TControl* Child);
+  void MoveFocusFrom(TAdvCustomGlowButton* Button, bool Forward);
 
   int captionHeight_ = 16;
   TCaptionPosition captionPosition_ = cpTop;

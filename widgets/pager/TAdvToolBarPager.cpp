@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cctype>
 
+#include "KeyTipText.h"
 #include "TAdvPage.h"
 #include "TAdvPageScrollButton.h"
 #include "TAdvToolBar.h"
+#include "TShortCutHintWindow.h"
 #include "TabLook.h"
 #include "ToolBarFace.h"
 #include "draw/OfficeColors.h"
@@ -17,6 +20,7 @@
 #include "glowbutton/TAdvGlowButton.h"
 #include "graphics/TBitmap.h"
 #include "hint/TAdvHintInfo.h"
+#include "os/IBeepService.h"
 #include "os/SystemInfo.h"
 #include "picture/TGDIPPicture.h"
 #include "ui/Accelerator.h"
@@ -35,6 +39,16 @@ constexpr unsigned kFadeInterval = 30;
 constexpr TColor kGlyphMask = 0xFF00FF;
 // SC_MOVE with its low bits 1: the desktop's move loop under the pointer.
 constexpr int kCaptionMove = SC_MOVE + 1;
+// The key tip timer polls Alt and F10; holding Alt this long shows the tips.
+constexpr unsigned kKeyTipInterval = 50;
+constexpr int kAltHoldTime = 700;
+// How far up from the focused window the pager looks for itself.
+constexpr int kFocusDepth = 50;
+// The pager's dialog code: arrow keys and characters reach it as keys.
+constexpr int kPagerDialogCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
+// What a key that types no letter adds to the pager's typed letters: a
+// mark no tip text holds, so the letters match nothing from then on.
+constexpr char kNoLetter = '\x01';
 
 // The caption glyphs as 1-pixel lines in a 16 x 16 box, end points excluded.
 struct TGlyphLine {
@@ -111,6 +125,7 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner)
 TAdvToolBarPager::~TAdvToolBarPager() {
   Destroying();
   RemoveFormHook();
+  StopKeyTipTimer();
   // Pages lose their link first; their fades stop.
   for (const auto& handle : pages_)
     if (TAdvPage* page = handle.Get()) {
@@ -431,6 +446,10 @@ void TAdvToolBarPager::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
       return;
     }
   }
+  if (keyTipsShowing_) {
+    HidePagerKeyTips(true);
+    if (!IsAlive(alive)) return;
+  }
   if (ComponentState().Contains(csDesigning) || !TabRowRect().Contains({X, Y})) return;
   // Beside every tab nothing happens; the active or a disabled tab shows
   // its press; another tab is selected and glows.
@@ -481,7 +500,28 @@ void TAdvToolBarPager::WndProc(TMessage& M) {
       }
       return;
     }
+    case WM_GETDLGCODE: M.Result = kPagerDialogCode; return;
+    case CM_DIALOGKEY:
+      if (KeyTipDialogKey(static_cast<uint16_t>(M.WParam))) {
+        M.Result = 1;
+        return;
+      }
+      break;
+    case CM_FOCUSCHANGED: {
+      const auto alive = AliveToken();
+      TCustomControl::WndProc(M);
+      if (IsAlive(alive)) KeyTipFocusChanged(reinterpret_cast<const TControl*>(M.LParam));
+      return;
+    }
+    case WM_CAPTURECHANGED:
+      TCustomControl::WndProc(M);
+      // Another control took the mouse (a menu, a modal loop, the form
+      // losing the user): the tips go.
+      if (keyTipsShowing_ && reinterpret_cast<TControl*>(M.LParam) != this) HidePagerKeyTips(false);
+      return;
     case CM_DIALOGCHAR:
+      // An accelerator ends the watch of an Alt press.
+      altPending_ = false;
       if (CanFocus())
         for (int i = 0; i < PageCount(); ++i)
           if (TAdvPage* p = Pages(i); p && p->TabVisible() && IsAccel(static_cast<char32_t>(M.WParam), p->Caption())) {
@@ -542,7 +582,297 @@ void TAdvToolBarPager::FormHook(TMessage& M) {
   }
   // The saved handler may free the form and with it this pager.
   auto handler = savedFormHandler_;
+  const auto alive = AliveToken();
   handler(M);
+  if (!IsAlive(alive)) return;
+  // The form resized, pressed, moved, minimised or maximised: the tips go.
+  const int command = static_cast<int>(M.WParam & 0xFFF0);
+  if (M.Msg == WM_SIZE || M.Msg == WM_LBUTTONDOWN || M.Msg == WM_MOVE ||
+      (M.Msg == WM_SYSCOMMAND && (command == SC_MINIMIZE || command == SC_MAXIMIZE)))
+    HidePagerKeyTips(true);
+}
+
+// --- key tips -------------------------------------------------------------------------
+//
+// The watch of Alt and F10 (the form's dialog pass brings them wherever the
+// focus is):
+//
+//   event                               Alt pending  Alt held  then
+//   Alt/F10 press, tips hidden          on           on        timer runs
+//   other key or accelerator            off          -         timer stops at its tick
+//   tick, Alt and F10 up                off          off       show
+//   tick, Alt down 700 ms               off          on        show
+//   key-up on the pager                 -            Alt down  -
+//   Alt/F10 press, tips shown, held off -            -         hide
+//   Alt/F10 press, tips shown, held on  -            -         (standard handling)
+
+bool TAdvToolBarPager::KeyTipDialogKey(uint16_t Key) {
+  if (!TabStop() || !ActivePage() || (Key != VK_MENU && Key != VK_F10)) {
+    altPending_ = false;
+    return false;
+  }
+  if (!keyTipsShowing_ && CanFocus()) {
+    altHeld_ = altPending_ = true;
+    // A repeated press keeps the running watch and its hold time.
+    if (!keyTipTimer_ && Application)
+      keyTipTimer_ = Application->StartTimer(kKeyTipInterval, [this] { KeyTipTick(); }, AliveToken());
+    return true;
+  }
+  if (keyTipsShowing_ && !altHeld_) {
+    HidePagerKeyTips(false);
+    return true;
+  }
+  return false;
+}
+
+void TAdvToolBarPager::StopKeyTipTimer() {
+  if (keyTipTimer_ && Application) Application->StopTimer(keyTipTimer_);
+  keyTipTimer_ = 0;
+}
+
+void TAdvToolBarPager::KeyTipTick() {
+  if (!altPending_ || !Application) {
+    StopKeyTipTimer();
+    holdTime_ = 0;
+    return;
+  }
+  // The keys as they are now, not as the events handled so far left them.
+  const TWindowManager& w = Application->Windows();
+  const bool alt = w.IsKeyDownNow(VK_MENU);
+  if (!alt && !w.IsKeyDownNow(VK_F10)) {
+    holdTime_ = 0;
+    StopKeyTipTimer();
+    altPending_ = altHeld_ = false;
+    ShowKeyTipsFromKeyboard();
+    return;
+  }
+  holdTime_ += static_cast<int>(kKeyTipInterval);
+  // A held F10 shows the tips only when it is released.
+  if (holdTime_ < kAltHoldTime || !alt) return;
+  holdTime_ = 0;
+  StopKeyTipTimer();
+  altPending_ = false;
+  ShowKeyTipsFromKeyboard();
+}
+
+void TAdvToolBarPager::ShowKeyTipsFromKeyboard() {
+  const TCustomForm* form = OwningForm();
+  if (!form || !Application || Application->Windows().ActiveForm() != form) return;
+  const auto alive = AliveToken();
+  // The page's toolbar tips give way first, so the mouse capture passes
+  // from the page to the pager in one step.
+  if (TAdvPage* page = ActivePage(); page && page->ToolBarKeyTipsShowing()) page->HideToolBarKeyTips();
+  if (!IsAlive(alive)) return;
+  if (!Focused() && CanFocus()) SetFocus();
+  if (!IsAlive(alive)) return;
+  ShowPagerKeyTips();
+}
+
+std::vector<TWeak<TControl>> TAdvToolBarPager::ApplicationButtons() const {
+  std::vector<TWeak<TControl>> out;
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    std::string name = c->ClassName();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    if (name == "TADVSHAPEBUTTON") out.emplace_back(c);
+  }
+  return out;
+}
+
+void TAdvToolBarPager::ShowPagerKeyTips() {
+  const auto alive = AliveToken();
+  if (!keyTipsShowing_ && Application) Application->Windows().SetCaptureControl(this);
+  for (int i = 0; i < PageCount(); ++i)
+    if (TAdvPage* page = Pages(i)) page->ShowTabKeyTip();
+  keyTipsShowing_ = true;
+  keyTipTyped_.clear();
+  for (const auto& button : ApplicationButtons()) {
+    if (button) button->Perform(CM_HINTSHOW, 1, 1);
+    if (!IsAlive(alive)) return;
+  }
+}
+
+void TAdvToolBarPager::HidePagerKeyTips(bool WithPages) {
+  const auto alive = AliveToken();
+  // Off first: giving the mouse back must not hide again.
+  const bool wasShowing = keyTipsShowing_;
+  keyTipsShowing_ = false;
+  if (Application && Application->Windows().CaptureControl() == this) Application->Windows().SetCaptureControl(nullptr);
+  if (!IsAlive(alive)) return;
+  for (int i = 0; i < PageCount(); ++i)
+    if (TAdvPage* page = Pages(i)) {
+      page->HideTabKeyTip();
+      if (WithPages && page->ToolBarKeyTipsShowing()) page->HideToolBarKeyTips();
+    }
+  if (!wasShowing) return;
+  for (const auto& button : ApplicationButtons()) {
+    if (button) button->Perform(CM_HINTSHOW, 1, 0);
+    if (!IsAlive(alive)) return;
+  }
+}
+
+TShortCutHintWindow* TAdvToolBarPager::NewTabKeyTip() {
+  auto* tip = new TShortCutHintWindow(this);
+  tip->SetParent(this);
+  tabKeyTips_.push_back(tip);
+  return tip;
+}
+
+void TAdvToolBarPager::FreeTabKeyTip(TShortCutHintWindow* Tip) {
+  const auto it = std::find(tabKeyTips_.begin(), tabKeyTips_.end(), Tip);
+  if (!Tip || it == tabKeyTips_.end()) return;
+  tabKeyTips_.erase(it);
+  delete Tip;
+}
+
+void TAdvToolBarPager::KeyTipBeep() const {
+  if (BeepService) BeepService->MessageBeep(0);
+}
+
+void TAdvToolBarPager::KeyDown(uint16_t& Key, TShiftState Shift) {
+  const auto alive = AliveToken();
+  KeyTipKeyDown(Key);
+  if (!IsAlive(alive)) return;
+  TCustomControl::KeyDown(Key, Shift);
+}
+
+void TAdvToolBarPager::KeyUp(uint16_t& Key, TShiftState Shift) {
+  altHeld_ = Shift.Contains(ssAlt);
+  TCustomControl::KeyUp(Key, Shift);
+}
+
+void TAdvToolBarPager::KeyTipKeyDown(uint16_t Key) {
+  const auto alive = AliveToken();
+  switch (Key) {
+    case VK_ESCAPE: {
+      HidePagerKeyTips(false);
+      if (!IsAlive(alive) || !Parent()) return;
+      // The previous tab stop of the form, wrapping around.
+      if (TWinControl* previous = Parent()->FindNextControl(this, false, true, false); previous && previous->CanFocus())
+        previous->SetFocus();
+      return;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+      HidePagerKeyTips(false);
+      if (IsAlive(alive)) StepPage(Key == VK_LEFT ? -1 : 1);
+      return;
+    case VK_MENU:
+    case VK_F10:
+      // Alt and F10 belong to the watch in the dialog pass; a held Alt
+      // repeating is not a typed letter.
+      return;
+    case VK_DOWN: {
+      TAdvPage* page = ActivePage();
+      if (!page || !Focused() || page->ToolBarCount() == 0 || !page->ToolBars(0) || !page->ToolBars(0)->CanFocus())
+        return;
+      EnterToolBarKeyTips(page);
+      return;
+    }
+    default:
+      if (keyTipsShowing_ && Application) MatchPagerKeyTips(KeyTipLetter(Application->Windows().KeyText()));
+      return;
+  }
+}
+
+void TAdvToolBarPager::StepPage(int Direction) {
+  const int count = PageCount();
+  if (count == 0 || activeIndex_ < 0) return;
+  for (int k = 1; k < count; ++k) {
+    const int i = ((activeIndex_ + Direction * k) % count + count) % count;
+    if (const TAdvPage* page = Pages(i); page && page->TabVisible() && page->TabEnabled()) {
+      SelectPage(i);
+      InvalidateTabRow();
+      return;
+    }
+  }
+}
+
+void TAdvToolBarPager::EnterToolBarKeyTips(TAdvPage* Page) {
+  TWeak<TAdvPage> page = Page;
+  const auto alive = AliveToken();
+  for (int i = 0; i < Page->ToolBarCount(); ++i)
+    if (TAdvToolBar* toolBar = Page->ToolBars(i); toolBar && toolBar->Visible()) {
+      toolBar->SetFocus();
+      break;
+    }
+  if (!IsAlive(alive)) return;
+  HidePagerKeyTips(false);
+  if (IsAlive(alive) && page) page->ShowToolBarKeyTips();
+}
+
+void TAdvToolBarPager::MatchPagerKeyTips(const std::string& Letter) {
+  const auto alive = AliveToken();
+  keyTipTyped_ += Letter.empty() ? std::string(1, kNoLetter) : Letter;
+  const std::string typed = keyTipTyped_;
+  bool matched = false;
+  int shown = 0;
+  for (int i = 0; i < PageCount(); ++i) {
+    TAdvPage* page = Pages(i);
+    if (!page) continue;
+    const std::string& tip = page->ShortCutHint();
+    if (SameKeyTipText(tip, typed)) {
+      TWeak<TAdvPage> target = page;
+      HidePagerKeyTips(false);
+      if (!IsAlive(alive)) return;
+      if (target && target->TabEnabled() && target->TabVisible()) {
+        SelectPage(IndexOfPage(target.Get()));
+        if (!IsAlive(alive)) return;
+        InvalidateTabRow();
+      }
+      if (TAdvPage* active = ActivePage()) EnterToolBarKeyTips(active);
+      if (!IsAlive(alive)) return;
+      matched = true;
+      break;
+    }
+    if (!tip.empty()) {
+      if (KeyTipStartsWith(tip, typed)) matched = true;
+      else page->HideTabKeyTip();
+    }
+    if (const TShortCutHintWindow* w = page->TabKeyTip(); w && w->Visible()) ++shown;
+  }
+  // The application buttons are matched even after a page matched.
+  for (const auto& handle : ApplicationButtons()) {
+    TControl* button = handle.Get();
+    if (!button) continue;
+    const std::string tip = button->PublishedString("ShortCutHint");
+    if (tip.empty()) continue;
+    if (SameKeyTipText(tip, typed)) {
+      if (button->Enabled()) {
+        button->Invalidate();
+        button->Click();
+        if (!IsAlive(alive)) return;
+      }
+      HidePagerKeyTips(false);
+      if (!IsAlive(alive)) return;
+      matched = true;
+      break;
+    }
+    if (KeyTipStartsWith(tip, typed)) {
+      matched = true;
+    } else {
+      button->Perform(CM_HINTSHOW, 1, 0);
+      if (!IsAlive(alive)) return;
+    }
+  }
+  if (shown == 0) {
+    HidePagerKeyTips(false);
+    if (!IsAlive(alive)) return;
+  }
+  if (!matched) KeyTipBeep();
+}
+
+void TAdvToolBarPager::KeyTipFocusChanged(const TControl* Focused) {
+  bool inside = false;
+  int depth = 0;
+  for (const TControl* c = Focused; c && depth < kFocusDepth && !inside; c = c->Parent(), ++depth) inside = c == this;
+  if (!inside) {
+    const auto alive = AliveToken();
+    if (keyTipsShowing_) HidePagerKeyTips(false);
+    if (!IsAlive(alive)) return;
+    if (TAdvPage* page = ActivePage(); page && page->ToolBarKeyTipsShowing()) page->HideToolBarKeyTips();
+  }
+  InvalidateTabRow();
 }
 
 // --- painting -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PagerGeometry.h"
 #include "TATBTabScroller.h"
@@ -23,6 +24,7 @@
 #include "draw/TCustomAdvMenuStyler.h"
 #include "ui/TCustomControl.h"
 
+class IBeepService;
 class TAdvHintInfo;
 class TAdvGlowButton;
 class TAdvPage;
@@ -32,6 +34,7 @@ class TCustomAdvToolBarStyler;
 class TCustomForm;
 class TCustomImageList;
 class TGDIPPicture;
+class TShortCutHintWindow;
 
 enum TCaptionButton : uint8_t { cbClose, cbMinimize, cbMaximize };
 using TCaptionButtons = TSet<TCaptionButton>;
@@ -155,6 +158,20 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   void ToolBarStylerChanged(int Kind) override;
   void ToolBarStylerReleased(TCustomAdvToolBarStyler* Styler) override;
 
+  // --- key tips ---
+  // Alt or F10 tapped (or Alt held 700 ms) while the form is active shows
+  // a tip over every tab and the application button; typing a tip's
+  // letters reaches its target. Needs TabStop and an active page. While
+  // the tips show the pager holds the mouse capture.
+  bool KeyTipsShowing() const { return keyTipsShowing_; }
+  void ShowPagerKeyTips();
+  // With pages, every page's toolbar tips go too.
+  void HidePagerKeyTips(bool WithPages);
+  // The tab tip windows the pager owns now.
+  int TabKeyTipCount() const { return static_cast<int>(tabKeyTips_.size()); }
+  // The alert of letters that match no tip; none without a service.
+  IBeepService* BeepService = nullptr;
+
  protected:
   void Paint() override;
   void Loaded() override;
@@ -163,6 +180,8 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void DblClick() override;
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+  void KeyUp(uint16_t& Key, TShiftState Shift) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
@@ -207,6 +226,23 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   void InstallFormHook();
   void RemoveFormHook();
   void FormHook(TMessage& Message);
+  // Key tips: the Alt and F10 watch, showing from the keyboard, the keys
+  // and letters typed on the pager, the tab tip windows.
+  bool KeyTipDialogKey(uint16_t Key);
+  void KeyTipTick();
+  void StopKeyTipTimer();
+  void ShowKeyTipsFromKeyboard();
+  void KeyTipKeyDown(uint16_t Key);
+  void MatchPagerKeyTips(const std::string& Letter);
+  void StepPage(int Direction);
+  // Focuses the page's first visible toolbar and shows its toolbar tips.
+  void EnterToolBarKeyTips(TAdvPage* Page);
+  void KeyTipFocusChanged(const TControl* Focused);
+  // Children that are application buttons, known by class name only.
+  std::vector<TWeak<TControl>> ApplicationButtons() const;
+  TShortCutHintWindow* NewTabKeyTip();
+  void FreeTabKeyTip(TShortCutHintWindow* Tip);
+  void KeyTipBeep() const;
 
   std::unique_ptr<TAdvPageCaption> caption_;
   std::unique_ptr<TATBTabSettings> tabSettings_;
@@ -251,4 +287,17 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   // to before. The form holds the pager, so it outlives the hook.
   TCustomForm* hookedForm_ = nullptr;
   std::function<void(TMessage&)> savedFormHandler_;
+
+  // Key tip state. Alt pending: a press of Alt or F10 is being watched by
+  // the timer; Alt held: set by the press, cleared when the timer sees the
+  // keys up or a key-up without Alt reaches the pager; a shown tip hides
+  // on the next press only once Alt held is clear.
+  bool keyTipsShowing_ = false;
+  std::string keyTipTyped_;
+  bool altPending_ = false;
+  bool altHeld_ = false;
+  int holdTime_ = 0;
+  uintptr_t keyTipTimer_ = 0;
+  // Owned by the pager as components; freed at every hiding.
+  std::vector<TShortCutHintWindow*> tabKeyTips_;
 };
