@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "KeyTipText.h"
 #include "TAdvPage.h"
 #include "TAdvToolBarPager.h"
 #include "ToolBarFace.h"
@@ -403,22 +404,13 @@ void TAdvToolBar::InstallKeyHook(TControl* Child) {
   };
 }
 
-namespace {
-
-// What a key types in toolbar tip mode: letters and digits by their codes.
-std::string ToolBarTipLetter(uint16_t Key) {
-  if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z') || (Key >= 'a' && Key <= 'z'))
-    return std::string(1, static_cast<char>(Key));
-  return {};
-}
-
-}  // namespace
-
 void TAdvToolBar::ToolBarKeyHook(TAdvCustomGlowButton* Button, uint16_t& Key) {
   const auto alive = AliveToken();
   TWeak<TAdvCustomGlowButton> button = Button;
   if (TAdvPage* page = Page(); page && page->ToolBarKeyTipsShowing()) {
-    const std::string letter = ToolBarTipLetter(Key);
+    // The character the key typed, not its code: the numeric keypad and
+    // F1 to F11 share codes with the lower-case letters.
+    const std::string letter = Application ? KeyTipLetter(Application->Windows().KeyText()) : std::string{};
     if (letter.empty()) {
       page->HideToolBarKeyTips();
       if (TAdvToolBarPager* pager = page->AdvToolBarPager(); pager && Key == VK_ESCAPE) pager->ShowPagerKeyTips();

@@ -436,6 +436,34 @@ TEST_F(KeyTips, AButtonsLettersPushItAndEndTheButtonTips) {
   EXPECT_EQ(beep.Count(), 0);
 }
 
+// Codes 97 to 122 are the numeric keypad's and F1 to F11, not letters: a
+// key counts by the character it typed.
+TEST_F(KeyTips, InButtonTipsAKeyCountsByTheCharacterItTyped) {
+  struct Case {
+    const char* Name;
+    std::string Tip;
+    uint16_t Key;
+    std::u32string Text;
+    int Clicks;
+  };
+  constexpr uint16_t kNumPad1 = 0x61, kF5 = 0x74;
+  const Case cases[] = {
+      {"F5 is not t", "T", kF5, U"", 0},
+      {"keypad 1 is not a", "A", kNumPad1, U"1", 0},
+      {"keypad 1 types 1", "1", kNumPad1, U"1", 1},
+  };
+  for (const Case& c : cases) {
+    help->SetShortCutHint(c.Tip);
+    int clicks = 0;
+    help->OnClick = [&](TObject*) { ++clicks; };
+    ShowButtonTips();
+    desk.Key(c.Key, c.Text);
+    EXPECT_EQ(clicks, c.Clicks) << c.Name;
+    EXPECT_FALSE(page->ToolBarKeyTipsShowing()) << c.Name;
+    Windows().SetCaptureControl(nullptr);
+  }
+}
+
 TEST_F(KeyTips, EveryWayOutOfThePagerTipsLeavesNothingBehind) {
   struct Case {
     const char* Name;
