@@ -236,7 +236,11 @@ void TAdvPage::ToolBarKeyTipTyped(const std::string& Letter, uint16_t Key) {
     return;
   }
   if (partial) return;
-  toolBarKeyTips_ = false;
+  // Ending the mode the way every other exit does gives the mouse back: a
+  // page that kept it would swallow every click.
+  const auto alive = AliveToken();
+  HideToolBarKeyTips();
+  if (!IsAlive(alive)) return;
   if (TAdvToolBarPager* pager = pager_.Get()) pager->KeyTipBeep();
 }
 

@@ -464,6 +464,18 @@ TEST_F(KeyTips, InButtonTipsAKeyCountsByTheCharacterItTyped) {
   }
 }
 
+TEST_F(KeyTips, LettersMatchingNoButtonBeepAndGiveTheMouseBack) {
+  int clicks = 0;
+  refresh->OnClick = [&](TObject*) { ++clicks; };
+  ShowButtonTips();
+  desk.Type('q');
+  EXPECT_EQ(beep.Count(), 1);
+  ExpectAllGone("no match");
+  // The page no longer swallows clicks.
+  desk.Click(refresh);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(KeyTips, EveryWayOutOfThePagerTipsLeavesNothingBehind) {
   struct Case {
     const char* Name;
