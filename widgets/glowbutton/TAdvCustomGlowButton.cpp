@@ -916,6 +916,7 @@ void TAdvCustomGlowButton::KeyDown(uint16_t& Key, TShiftState Shift) {
 }
 
 void TAdvCustomGlowButton::KeyUp(uint16_t& Key, TShiftState Shift) {
+  StopHeldPush();
   pressed_ = false;
   state_ = RestState();
   Invalidate();
@@ -930,7 +931,11 @@ void TAdvCustomGlowButton::KeyPress(char32_t& Key) {
   TCustomControl::Click();
 }
 
-void TAdvCustomGlowButton::PushFromKeyboard() {
+void TAdvCustomGlowButton::PushFromKeyboard() { Push(0); }
+
+void TAdvCustomGlowButton::PushFromKeyboard(uint16_t HeldKey) { Push(HeldKey); }
+
+void TAdvCustomGlowButton::Push(uint16_t HeldKey) {
   if (!dropDownButton_ && DropDownOnly()) return;
   if (dropDownButton_ && !dropDownSplit_ && style_ != bsCheck && groupIndex_ <= 0) return;
   if (style_ == bsCheck) SetDown(!down_);
@@ -938,15 +943,32 @@ void TAdvCustomGlowButton::PushFromKeyboard() {
     state_ = gisDown;
     Invalidate();
   }
+  // The key's release reaches the focused control, which need not be this
+  // button: a held key is watched (from before the click, which may move
+  // the focus), else the push ends with its click.
+  if (HeldKey && Application && Application->Windows().IsKeyDown(HeldKey)) {
+    StopHeldPush();
+    heldKey_ = HeldKey;
+    Application->SetTimer(this, HeldKeyTimerId, USER_TIMER_MINIMUM);
+  }
   auto alive = AliveToken();
   Click();
-  if (!IsAlive(alive)) return;
-  // The key's release reaches the focused control, which need not be this
-  // button: the push ends with its click.
-  if (state_ == gisDown) {
-    state_ = RestState();
-    Invalidate();
-  }
+  if (!IsAlive(alive) || state_ != gisDown || heldKey_) return;
+  state_ = RestState();
+  Invalidate();
+}
+
+void TAdvCustomGlowButton::StopHeldPush() {
+  if (!heldKey_) return;
+  heldKey_ = 0;
+  if (Application) Application->KillTimer(this, HeldKeyTimerId);
+}
+
+void TAdvCustomGlowButton::EndHeldPush() {
+  StopHeldPush();
+  if (state_ != gisDown) return;
+  state_ = RestState();
+  Invalidate();
 }
 
 // ---------------------------------------------------------------------------
@@ -982,6 +1004,8 @@ void TAdvCustomGlowButton::WndProc(TMessage& M) {
     case WM_TIMER:
       if (M.WParam == static_cast<intptr_t>(FadeTimerId)) FadeTick();
       else if (M.WParam == static_cast<intptr_t>(RepeatTimerId)) RepeatTick();
+      else if (M.WParam == static_cast<intptr_t>(HeldKeyTimerId) && !(Application && Application->Windows().IsKeyDown(heldKey_)))
+        EndHeldPush();
       return;
     case CM_MOUSEENTER: {
       auto alive = AliveToken();
@@ -1039,7 +1063,9 @@ void TAdvCustomGlowButton::WndProc(TMessage& M) {
         if (!IsAlive(alive)) return;
       }
       pressed_ = false;
-      state_ = Enabled() ? RestState() : gisDisabled;
+      // A key tip's push outlasts the focus (its click may move it): the
+      // key's release ends it.
+      if (!heldKey_) state_ = Enabled() ? RestState() : gisDisabled;
       Invalidate();
       break;
     case WM_CAPTURECHANGED:
@@ -1060,6 +1086,7 @@ void TAdvCustomGlowButton::WndProc(TMessage& M) {
       return;
     case CM_ENABLEDCHANGED:
       if (!Enabled()) {
+        StopHeldPush();
         state_ = gisDisabled;
         pressed_ = pressHandled_ = false;
         StopRepeat();

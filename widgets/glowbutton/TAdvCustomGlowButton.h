@@ -167,8 +167,14 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   void ShowKeyTip();
   void HideKeyTip();
   TShortCutHintWindow* KeyTip() const { return keyTip_; }
-  // The press-and-click of Enter, Escape and key tips.
+  // The press-and-click of Enter and Escape: the button comes up again
+  // after its click, since the key's release reaches the focused control,
+  // which need not be this button.
   void PushFromKeyboard();
+  // The push of a key tip: while HeldKey stays down after the click the
+  // button keeps its pushed look, until the key's release, wherever that
+  // release goes.
+  void PushFromKeyboard(uint16_t HeldKey);
 
   // The behaviour's state, for hosts and tests.
   TGlowInnerState ButtonState() const;
@@ -200,6 +206,8 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   static constexpr int FadeStep = 20;
   static constexpr uintptr_t FadeTimerId = 1;
   static constexpr uintptr_t RepeatTimerId = 2;
+  // Watches the key that holds a key tip's push down.
+  static constexpr uintptr_t HeldKeyTimerId = 3;
 
  protected:
   // The auto-repeat timer's tick.
@@ -239,6 +247,10 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   void EnsureFadeTimer();
   void StopFadeTimer();
   void StopRepeat();
+  void Push(uint16_t HeldKey);
+  // The held push is over: the watch stops (and the look comes up).
+  void StopHeldPush();
+  void EndHeldPush();
   void ResyncHover();
   // Drop-down from a press (the mouse) or from F4 and the accelerator.
   void DropDownFromMouse();
@@ -320,6 +332,8 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   bool menuOpen_ = false;
   bool defaultActive_ = false;
   bool repeatTimer_ = false;
+  // The key whose release ends a key tip's push; 0 when none is held.
+  uint16_t heldKey_ = 0;
   TShortCutHintWindow* keyTip_ = nullptr;
   bool checkedLinked_ = false;
   bool groupIndexLinked_ = false;

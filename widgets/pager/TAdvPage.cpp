@@ -232,7 +232,7 @@ void TAdvPage::ToolBarKeyTipTyped(const std::string& Letter, uint16_t Key) {
     b->SetFocus();
     if (!target) return;
     b->Invalidate();
-    b->PushFromKeyboard();
+    b->PushFromKeyboard(Key);
     return;
   }
   if (partial) return;

@@ -381,6 +381,52 @@ TEST_F(Behaviour, ADialogKeyPushesItsButtonWhileAnotherControlHasTheFocusAndLets
   }
 }
 
+TEST_F(Behaviour, APushWhileAKeyIsHeldLooksDownUntilThatKeyIsReleasedWhereverItGoes) {
+  struct Case {
+    const char* name;
+    std::function<void(TAdvCustomGlowButton*)> end;
+    TGlowInnerState after;
+  };
+  auto* list = new TListBox(form);
+  list->SetParent(form);
+  list->SetBounds(10, 100, 120, 60);
+  const Case cases[] = {
+      {"released with the focus elsewhere", [&](TAdvCustomGlowButton*) { desk.Host().ReleaseKey('H'); }, gisUp},
+      {"released on the button", [&](TAdvCustomGlowButton* b) {
+         b->SetFocus();
+         desk.Host().ReleaseKey('H');
+       },
+       gisUp},
+      {"the form is deactivated",
+       [&](TAdvCustomGlowButton*) { desk.App().Windows().HostActivated(form->HostWindow(), false); }, gisUp},
+      {"disabled", [](TAdvCustomGlowButton* b) { b->SetEnabled(false); }, gisDisabled},
+  };
+  for (const Case& c : cases) {
+    auto* b = Button();
+    int clicks = 0;
+    b->OnClick = [&](TObject*) { ++clicks; };
+    desk.App().Windows().HostActivated(form->HostWindow(), true);
+    list->SetFocus();
+    desk.Host().PressKey('H', U"h");
+    b->PushFromKeyboard('H');
+    EXPECT_EQ(clicks, 1) << c.name;
+    desk.Advance(200);
+    EXPECT_EQ(b->ButtonState(), gisDown) << c.name << ": held";
+    c.end(b);
+    desk.Advance(30);
+    EXPECT_EQ(b->ButtonState(), c.after) << c.name;
+    desk.Host().ReleaseKey('H');
+    delete b;
+  }
+  // Freed while held: nothing is left to tick.
+  auto* b = Button();
+  desk.Host().PressKey('H', U"h");
+  b->PushFromKeyboard('H');
+  delete b;
+  desk.Host().ReleaseKey('H');
+  desk.Advance(100);
+}
+
 TEST_F(Behaviour, SpaceClicksOnceAndShowsDownWhileHeld) {
   auto* b = Button();
   b->SetTabStop(true);

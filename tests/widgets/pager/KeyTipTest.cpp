@@ -476,6 +476,29 @@ TEST_F(KeyTips, LettersMatchingNoButtonBeepAndGiveTheMouseBack) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KeyTips, AButtonPushedByItsTipLooksDownUntilTheKeyIsReleased) {
+  struct Case {
+    const char* Name;
+    std::function<void()> OnClick;
+  };
+  const Case cases[] = {
+      {"the release reaches the button", [] {}},
+      {"the click moved the focus to the pager", [&] { pager->SetFocus(); }},
+  };
+  help->SetShortCutHint("H");
+  for (const Case& c : cases) {
+    help->OnClick = [&](TObject*) { c.OnClick(); };
+    ShowButtonTips();
+    Press('H', U"h");
+    desk.Advance(100);
+    EXPECT_EQ(help->ButtonState(), gisDown) << c.Name;
+    Release('H');
+    desk.Advance(30);
+    EXPECT_EQ(help->ButtonState(), gisUp) << c.Name;
+    list->SetFocus();
+  }
+}
+
 TEST_F(KeyTips, EveryWayOutOfThePagerTipsLeavesNothingBehind) {
   struct Case {
     const char* Name;
