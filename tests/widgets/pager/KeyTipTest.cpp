@@ -349,7 +349,7 @@ TEST_F(KeyTips, LeftAndRightOnThePagerHideTheTipsAndStepToTheNextUsableTab) {
     uint16_t Key;
     int From, To;
   };
-  TAdvPage* second = NewPage("Second", "S");
+  NewPage("Second", "S");
   TAdvPage* off = NewPage("Off", "O");
   off->SetTabEnabled(false);
   const Case cases[] = {
@@ -357,7 +357,6 @@ TEST_F(KeyTips, LeftAndRightOnThePagerHideTheTipsAndStepToTheNextUsableTab) {
       {"Right from the last usable tab wraps", VK_RIGHT, 1, 0},
       {"Left from the first wraps past the disabled tab", VK_LEFT, 0, 1},
   };
-  (void)second;
   for (const Case& c : cases) {
     pager->SetActivePage(pager->Pages(c.From));
     ShowTips();
