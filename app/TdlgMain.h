@@ -12,6 +12,7 @@
 #include "os/IShell.h"
 #include "pager/TAdvToolBarForm.h"
 
+class IBeepService;
 class TAction;
 class TActionList;
 class TAdvGlowButton;
@@ -36,6 +37,8 @@ struct TMainServices {
   IProcessSnapshotService& Snapshots;
   IProcessTermination& Termination;
   IShell& Shell;
+  // The alert sound of key tips that match nothing; none is silent.
+  IBeepService* Beep = nullptr;
 };
 
 class TdlgMain : public TAdvToolBarForm {

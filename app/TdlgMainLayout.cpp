@@ -271,6 +271,7 @@ void TdlgMain::CreateLayout() {
   AdvPreviewMenu1->SubMenuItemSpacing = 4;
   AdvPreviewMenu1->SetMenuImages(ImageList2);
   AdvPreviewMenu1->ShowHint = true;
+  AdvPreviewMenu1->BeepService = services_.Beep;
   TAdvPreviewMenuItem* closeItem = AdvPreviewMenu1->MenuItems()->Add();
   closeItem->SetAction(CloseAction);
   closeItem->CanSelect = false;
@@ -314,6 +315,7 @@ void TdlgMain::CreateLayout() {
   AdvToolBarPager1->TabSettings().SetStartMargin(62);
   AdvToolBarPager1->TabSettings().SetEndMargin(0);
   AdvToolBarPager1->SetTabStop(true);
+  AdvToolBarPager1->BeepService = services_.Beep;
   AdvToolBarPager1->SetTabOrder(0);
   LoadStoredBitmapPicture(AdvToolBarPager1, "toolbar_option.bmp");
   SetUpToolsGroup(AdvToolBarPager1->TabGroups().Add());

@@ -4,6 +4,7 @@
 #include "TdlgMain.h"
 #include "graphics/TGraphicsRuntime.h"
 #include "host/TQtHost.h"
+#include "host/TX11BeepService.h"
 #include "os/TLinuxProcessProvider.h"
 #include "os/TLinuxShell.h"
 #include "picture/TJPEGImage.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   TGraphicsRuntime graphics(argc, argv, false);
   RegisterJPEGImage();
   TQtHost host;
+  TX11BeepService beep;
   TMonotonicClock clock;
   TLinuxProcessProvider processes;
   TLinuxShell shell("xdg-open", TLinuxShell::ProgramFolders());
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
     app.Initialize();
     app.SetTitle("Morvane");
     app.SetIcon(FindResource("morvane.png"));
-    app.CreateForm<TdlgMain>(TMainServices{processes, processes, shell});
+    app.CreateForm<TdlgMain>(TMainServices{processes, processes, shell, &beep});
     app.Run();
   }
   UnregisterJPEGImage();

@@ -12,7 +12,10 @@
 #include "draw/TAdvToolBarOfficeStyler.h"
 #include "os/TFakeProcessSnapshotService.h"
 #include "os/TFakeProcessTermination.h"
+#include "os/TFakeBeepService.h"
 #include "os/TFakeShell.h"
+#include "pager/TAdvPage.h"
+#include "pager/TShortCutHintWindow.h"
 #include "Resources.h"
 #include "core/TStream.h"
 #include "graphics/TBitmap.h"
@@ -471,4 +474,34 @@ TEST_F(MainWindow, TheLogoOpensTheMenuWhoseCloseEndsTheProgram) {
   EXPECT_EQ(panel->BottomButton(0)->BoundsRect(), TRect::Bounds(145, 160, 75, 25));
   desk.Click(panel, {close.Left + 40, close.Top + 10});
   EXPECT_TRUE(desk.App().Terminated());
+}
+
+// The keyboard path of the window: Alt shows the tab's "W" and the logo's
+// empty tip, W descends to the buttons, and a letter no button carries
+// beeps and ends the tips.
+TEST_F(MainWindow, AltShowsTheTabsTipAndWDescendsToTheButtonsWhoseLettersAreNone) {
+  TFakeBeepService beep;
+  form = desk.App().CreateForm<TdlgMain>(TMainServices{snapshots, termination, shell, &beep});
+  form->Show();
+  desk.Paint();
+  desk.Host().PressKey(VK_MENU);
+  desk.Host().ReleaseKey(VK_MENU);
+  desk.Advance(50);
+  TAdvToolBarPager* pager = form->AdvToolBarPager1;
+  ASSERT_TRUE(pager->KeyTipsShowing());
+  ASSERT_NE(form->AdvPage1->TabKeyTip(), nullptr);
+  EXPECT_EQ(form->AdvPage1->TabKeyTip()->Caption(), "W");
+  EXPECT_TRUE(form->AdvPage1->TabKeyTip()->Visible());
+  ASSERT_NE(form->btnLogo->KeyTip(), nullptr);
+  EXPECT_EQ(form->btnLogo->KeyTip()->Width(), 0) << "the logo has no tip text";
+
+  desk.Type('W');
+  EXPECT_FALSE(pager->KeyTipsShowing());
+  EXPECT_TRUE(form->AdvPage1->ToolBarKeyTipsShowing());
+  // Kill, first in the tab order, is disabled until a process is selected.
+  EXPECT_TRUE(form->gbtnRefreshList->Focused());
+  desk.Type('R');
+  EXPECT_FALSE(form->AdvPage1->ToolBarKeyTipsShowing());
+  EXPECT_EQ(beep.Count(), 1);
+  EXPECT_EQ(desk.App().Windows().CaptureControl(), nullptr);
 }

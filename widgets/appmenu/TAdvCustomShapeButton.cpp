@@ -40,6 +40,10 @@ TPersistent* TAdvCustomShapeButton::PublishedObject(std::string_view Name) const
   return Name == "OfficeHint" ? officeHint_.get() : TCustomControl::PublishedObject(Name);
 }
 
+std::string TAdvCustomShapeButton::PublishedString(std::string_view Name) const {
+  return Name == "ShortCutHint" ? shortCutHint_ : TCustomControl::PublishedString(Name);
+}
+
 void TAdvCustomShapeButton::SetOfficeHint(const TAdvHintInfo* Value) { officeHint_->Assign(Value); }
 
 bool TAdvCustomShapeButton::Designing() const { return ComponentState().Contains(csDesigning); }

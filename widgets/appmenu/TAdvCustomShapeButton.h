@@ -29,6 +29,8 @@ class TAdvCustomShapeButton : public TCustomControl {
   void WndProc(TMessage& Message) override;
   // "OfficeHint": the button's Office hint information.
   TPersistent* PublishedObject(std::string_view Name) const override;
+  // "ShortCutHint": the key tip's text, as the pager asks for it.
+  std::string PublishedString(std::string_view Name) const override;
   // The click (unless raised by Enter or Space), then the menu.
   void Click() override;
 

@@ -19,6 +19,7 @@
 #include "core/TComponent.h"
 #include "core/TWeak.h"
 
+class IBeepService;
 class TAdvPreviewMenu;
 class TAdvPreviewMenuPanel;
 class TCanvas;
@@ -73,6 +74,8 @@ class TAdvPreviewMenu : public TComponent {
   TAdvCustomPreviewMenuStyler* CurrentStyler() const;
   TAdvCustomPreviewMenuStyler* InternalStyler() const { return internalStyler_; }
   bool ShowHint = false;
+  // Plays the refusal of a typed letter that begins no key tip; none is silent.
+  IBeepService* BeepService = nullptr;
   std::string Version() const;
 
   // Builds the window if needed, lays it out and returns its size.

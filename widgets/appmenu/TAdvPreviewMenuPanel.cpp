@@ -1208,7 +1208,7 @@ void TAdvPreviewMenuPanel::TypeKeyTip(char32_t Ch) {
     }
     if (!counted) EndKeyTips();
   }
-  if (!matched && Beeper) Beeper->MessageBeep(0);
+  if (TAdvPreviewMenu* menu = menu_.Get(); !matched && menu && menu->BeepService) menu->BeepService->MessageBeep(0);
 }
 
 bool TAdvPreviewMenuPanel::DialogChar(char32_t Ch) {

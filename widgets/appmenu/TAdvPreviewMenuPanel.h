@@ -23,7 +23,6 @@ class TAdvPreviewSubMenuItem;
 class TAdvPreviewSubMenuItems;
 class TBitmap;
 class TPopupMenu;
-class IBeepService;
 
 class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
  public:
@@ -38,8 +37,6 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   void SetAdvPreviewMenu(TAdvPreviewMenu* Value) { menu_ = Value; }
   // The hint of the hot item or sub item, for the Office hint window.
   TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
-  // Plays the refusal of a typed letter that begins no key tip.
-  IBeepService* Beeper = nullptr;
 
   static constexpr unsigned HoverDelay = 350;
   static constexpr int ScrollFrameStep = 5;
