@@ -1,0 +1,62 @@
+// Key tips on a real X display: pressing and releasing Alt brings up a
+// small tip window over the top edge of the "Actions" tab, and Escape
+// takes it away while the program goes on.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DesktopSession.h"
+
+namespace {
+
+class RealKeyTips : public ::testing::TestWithParam<TWindowManagerMode> {};
+
+MORVANE_ON_EVERY_DESKTOP(RealKeyTips);
+
+TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
+  DesktopSession desk(GetParam());
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  pid_t app = desk.Start({ProgramUnderTest()});
+  ASSERT_GT(app, 0);
+  auto window = desk.FindWindow("Morvane");
+  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
+  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
+  const TWindowGeometry at = desk.Geometry(*window);
+  // The keys go to the window: a click on its process list gives it the focus.
+  desk.Click(at.X + 100, at.Y + 300);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+  const std::vector<std::string> before = desk.VisibleWindows();
+  desk.Key("alt");
+  std::string tip;
+  for (int waited = 0; waited < 2000 && tip.empty(); waited += 50) {
+    for (const std::string& id : desk.VisibleWindows())
+      if (std::find(before.begin(), before.end(), id) == before.end()) tip = id;
+    if (tip.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_FALSE(tip.empty()) << "no tip window after Alt";
+  const TWindowGeometry t = desk.Geometry(tip);
+  // Centred on the tab's top edge (row 31 of the window), right of the logo.
+  EXPECT_NEAR(t.Y + t.Height / 2, at.Y + 31, 2);
+  EXPECT_GT(t.X, at.X + 62);
+  EXPECT_LT(t.X + t.Width, at.X + 200);
+  EXPECT_LT(t.Width, 40);
+
+  desk.Key("Escape");
+  bool gone = false;
+  for (int waited = 0; waited < 2000 && !gone; waited += 50) {
+    const std::vector<std::string> shown = desk.VisibleWindows();
+    gone = std::find(shown.begin(), shown.end(), tip) == shown.end();
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(gone) << "Escape left the tip";
+  EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
+  desk.WaitOrKill(app, 0);
+}
+
+}  // namespace
