@@ -577,7 +577,13 @@ void TWindowManager::HostGeometryChanged(THostWindow HostWin, const TRect& Bound
 void TWindowManager::HostActivated(THostWindow HostWin, bool Active) {
   auto* form = dynamic_cast<TCustomForm*>(TopLevelOf(HostWin));
   if (!form || !Application) return;
-  if (Active && IsSupersededActivation(form)) return;
+  if (Active) {
+    const bool stale = IsStaleActivation(form);
+    hostActive_ = form;
+    if (stale) return;
+  } else if (hostActive_ == form) {
+    hostActive_.Reset();
+  }
   Application->Guarded([&] {
     if (Active) {
       TCustomForm* modal = ModalForm();
@@ -596,17 +602,23 @@ void TWindowManager::HostActivated(THostWindow HostWin, bool Active) {
   });
 }
 
-// A display reports activations in its own time: after the program asked
-// for form A and then for form B, A's report may come after B was made
-// active. A report for a form asked for before the newest request is such
-// a late one and changes nothing; a report for a form never asked for is
-// the user's doing and is followed.
-bool TWindowManager::IsSupersededActivation(TCustomForm* Form) {
-  std::erase_if(activationRequests_, [](const TWeak<TCustomForm>& r) { return !r; });
+// A display reports activations in its own time, and a window may be
+// reported active twice (once when another window unmaps, once on the
+// request). While a request is outstanding, a report for any other form
+// is such a late one and changes nothing, and so is one for a form asked
+// for before the newest request; reports after every request was answered
+// or had its time are the user's doing and followed.
+bool TWindowManager::IsStaleActivation(TCustomForm* Form) {
+  const int64_t now = Application ? Application->Now() : 0;
+  std::erase_if(activationRequests_, [&](const TActivationRequest& r) {
+    return !r.Form || now - r.At > kActivationReportMs;
+  });
+  if (activationRequests_.empty()) return false;
   auto it = std::find_if(activationRequests_.begin(), activationRequests_.end(),
-                         [&](const TWeak<TCustomForm>& r) { return r == Form; });
-  const bool superseded = it != activationRequests_.end() && it + 1 != activationRequests_.end();
-  activationRequests_.erase(activationRequests_.begin(), it == activationRequests_.end() ? it : it + 1);
+                         [&](const TActivationRequest& r) { return r.Form == Form; });
+  if (it == activationRequests_.end()) return true;
+  const bool superseded = it + 1 != activationRequests_.end();
+  activationRequests_.erase(activationRequests_.begin(), it + 1);
   return superseded;
 }
 
@@ -617,7 +629,9 @@ void TWindowManager::ActivateForm(TCustomForm* Form) {
   if (old) old->Perform(WM_ACTIVATE, 0);
   if (Form && activeForm_ == Form) {
     if (Form->HandleAllocated()) {
-      activationRequests_.push_back(Form);
+      // The host reports nothing for a window it has active already,
+      // unless it was asked for another one in between.
+      if (hostActive_ != Form || !activationRequests_.empty()) activationRequests_.push_back({Form, Application ? Application->Now() : 0});
       host_.Activate(Form->HostWindow());
     }
     Form->Perform(WM_ACTIVATE, 1);

@@ -127,7 +127,9 @@ class TWindowManager : public IHostListener {
   // The modifier and button keys as an event reports them.
   void SyncKeyState(TShiftState Shift, bool Buttons);
 
-  bool IsSupersededActivation(TCustomForm* Form);
+  bool IsStaleActivation(TCustomForm* Form);
+  // How long the host may take to report an activation it was asked for.
+  static constexpr int64_t kActivationReportMs = 1000;
 
   IHost& host_;
   std::vector<std::unique_ptr<Window>> windows_;
@@ -137,8 +139,14 @@ class TWindowManager : public IHostListener {
   TWeak<TWinControl> keyboardGrab_;
   TWeak<TCustomForm> activeForm_;
   // The forms the host was asked to activate, oldest first, that it has
-  // not reported active yet: its report for an older one arrives late.
-  std::vector<TWeak<TCustomForm>> activationRequests_;
+  // not reported active yet, with when they were asked for.
+  struct TActivationRequest {
+    TWeak<TCustomForm> Form;
+    int64_t At = 0;
+  };
+  std::vector<TActivationRequest> activationRequests_;
+  // The form the host last reported active, whatever came of the report.
+  TWeak<TCustomForm> hostActive_;
   std::vector<TWeak<TCustomForm>> modal_;
   THostWindow mouseGrab_ = 0;
   std::array<uint8_t, 256> keyState_{};

@@ -289,8 +289,9 @@ TEST_F(Window, AFreedModalFormNoLongerHoldsTheInput) {
 }
 
 // Asked for one form and then another, a display may report the first
-// active after the second was made active: that late report must not take
-// the activation back (a menu shown at once would close on it).
+// active after the second was made active, even twice: such late reports
+// must not take the activation back (a menu shown at once would close on
+// it).
 TEST_F(Window, ALateActivationReportForAFormAskedForEarlierChangesNothing) {
   TWindowManager& wm = desk.App().Windows();
   auto* menu = new TForm(&desk.App());
@@ -308,10 +309,26 @@ TEST_F(Window, ALateActivationReportForAFormAskedForEarlierChangesNothing) {
   wm.HostActivated(menu->HostWindow(), true);
   EXPECT_EQ(wm.ActiveForm(), menu);
 
-  // A report for a form the program did not ask for is the user's doing.
+  // Reported twice: the second report for the form, after the menu was
+  // asked for again, is just as late.
+  wm.ActivateForm(form);
+  wm.HostActivated(form->HostWindow(), true);
+  wm.ActivateForm(menu);
+  deactivations = 0;
+  wm.HostActivated(form->HostWindow(), true);
+  EXPECT_EQ(wm.ActiveForm(), menu);
+  EXPECT_EQ(deactivations, 0);
+
+  // Once the menu's request was answered, or had its time, a report is the
+  // user's doing.
+  wm.HostActivated(menu->HostWindow(), true);
   wm.HostActivated(form->HostWindow(), true);
   EXPECT_EQ(wm.ActiveForm(), form);
   EXPECT_EQ(deactivations, 1);
+  wm.ActivateForm(menu);
+  desk.Advance(1001);
+  wm.HostActivated(form->HostWindow(), true);
+  EXPECT_EQ(wm.ActiveForm(), form);
 }
 
 TEST_F(Window, LeavingTheProgramOrEnteringAModalLoopCancelsTheModeOfTheHolderAndTheFocus) {
