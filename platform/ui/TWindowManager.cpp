@@ -583,6 +583,9 @@ void TWindowManager::HostActivated(THostWindow HostWin, bool Active) {
     if (stale) return;
   } else if (hostActive_ == form) {
     hostActive_.Reset();
+    // Deactivated before the request for it that is still to be answered:
+    // the host reports it active again.
+    if (IsRequested(form)) return;
   }
   Application->Guarded([&] {
     if (Active) {
@@ -606,20 +609,26 @@ void TWindowManager::HostActivated(THostWindow HostWin, bool Active) {
 // reported active twice (once when another window unmaps, once on the
 // request). While a request is outstanding, a report for any other form
 // is such a late one and changes nothing, and so is one for a form asked
-// for before the newest request; reports after every request was answered
-// or had its time are the user's doing and followed.
+// for before the newest request, and a report that a form asked for lost
+// the activation (it came before the request); reports after every
+// request was answered or had its time are the user's doing and followed.
 bool TWindowManager::IsStaleActivation(TCustomForm* Form) {
-  const int64_t now = Application ? Application->Now() : 0;
-  std::erase_if(activationRequests_, [&](const TActivationRequest& r) {
-    return !r.Form || now - r.At > kActivationReportMs;
-  });
-  if (activationRequests_.empty()) return false;
+  if (!IsRequested(Form) && activationRequests_.empty()) return false;
   auto it = std::find_if(activationRequests_.begin(), activationRequests_.end(),
                          [&](const TActivationRequest& r) { return r.Form == Form; });
   if (it == activationRequests_.end()) return true;
   const bool superseded = it + 1 != activationRequests_.end();
   activationRequests_.erase(activationRequests_.begin(), it + 1);
   return superseded;
+}
+
+bool TWindowManager::IsRequested(TCustomForm* Form) {
+  const int64_t now = Application ? Application->Now() : 0;
+  std::erase_if(activationRequests_, [&](const TActivationRequest& r) {
+    return !r.Form || now - r.At > kActivationReportMs;
+  });
+  return std::any_of(activationRequests_.begin(), activationRequests_.end(),
+                     [&](const TActivationRequest& r) { return r.Form == Form; });
 }
 
 void TWindowManager::ActivateForm(TCustomForm* Form) {

@@ -128,6 +128,8 @@ class TWindowManager : public IHostListener {
   void SyncKeyState(TShiftState Shift, bool Buttons);
 
   bool IsStaleActivation(TCustomForm* Form);
+  // Whether an activation of Form was asked for and not yet answered.
+  bool IsRequested(TCustomForm* Form);
   // How long the host may take to report an activation it was asked for.
   static constexpr int64_t kActivationReportMs = 1000;
 

@@ -216,6 +216,14 @@ std::optional<std::string> DesktopSession::Run(const std::vector<std::string>& A
   return text;
 }
 
+pid_t DesktopSession::StartProgramWithVictim() {
+  const std::string victim = dir_ + "/victim";
+  std::error_code ignored;
+  std::filesystem::copy_file("/bin/sleep", victim, std::filesystem::copy_options::overwrite_existing, ignored);
+  return Start({"unshare", "--pid", "--fork", "--mount-proc", "--kill-child", E2E_INIT, VictimStatusFile(), victim,
+                "600", "--", ProgramUnderTest()});
+}
+
 std::optional<std::string> DesktopSession::FindWindow(const std::string& Title) {
   for (int waited = 0; waited < 20000; waited += 100) {
     auto out = Run({"xdotool", "search", "--onlyvisible", "--name", "^" + Title + "$"});

@@ -55,6 +55,14 @@ class DesktopSession {
   // Runs a program on the display to its end; its standard output, or
   // nothing when it failed.
   std::optional<std::string> Run(const std::vector<std::string>& Argv);
+  // Starts the program under test in a private PID namespace with its own
+  // /proc, beside a victim of the test's own (a copy of sleep named
+  // "victim", so that type-ahead "v" selects it): nothing else is in the
+  // program's list, so nothing else can be ended. The returned process
+  // exits with the program's status; the victim's wait status goes to
+  // VictimStatusFile(). -1 when it cannot start.
+  pid_t StartProgramWithVictim();
+  std::string VictimStatusFile() const { return dir_ + "/victim.status"; }
 
   // The id of the visible top-level window with this exact title.
   std::optional<std::string> FindWindow(const std::string& Title);

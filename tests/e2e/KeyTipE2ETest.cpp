@@ -21,7 +21,8 @@ MORVANE_ON_EVERY_DESKTOP(RealKeyTips);
 TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
   DesktopSession desk(GetParam());
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  pid_t app = desk.Start({ProgramUnderTest()});
+  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
+  pid_t app = desk.StartProgramWithVictim();
   ASSERT_GT(app, 0);
   auto window = desk.FindWindow("Morvane");
   ASSERT_TRUE(window) << "the window titled Morvane did not appear";

@@ -32,7 +32,8 @@ MORVANE_ON_EVERY_DESKTOP(RealHints);
 TEST_P(RealHints, RestingOnRefreshShowsAHintWindowAndTheLogoLightsUp) {
   DesktopSession desk(GetParam());
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  pid_t app = desk.Start({ProgramUnderTest()});
+  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
+  pid_t app = desk.StartProgramWithVictim();
   ASSERT_GT(app, 0);
   auto window = desk.FindWindow("Morvane");
   ASSERT_TRUE(window) << "the window titled Morvane did not appear";

@@ -319,6 +319,16 @@ TEST_F(Window, ALateActivationReportForAFormAskedForEarlierChangesNothing) {
   EXPECT_EQ(wm.ActiveForm(), menu);
   EXPECT_EQ(deactivations, 0);
 
+  // Hidden and shown again at once: the report that the menu lost the
+  // activation, from its hiding, comes after it was asked for again.
+  wm.HostActivated(menu->HostWindow(), true);
+  wm.ActivateForm(form);
+  wm.ActivateForm(menu);
+  deactivations = 0;
+  wm.HostActivated(menu->HostWindow(), false);
+  EXPECT_EQ(wm.ActiveForm(), menu);
+  EXPECT_EQ(deactivations, 0);
+
   // Once the menu's request was answered, or had its time, a report is the
   // user's doing.
   wm.HostActivated(menu->HostWindow(), true);

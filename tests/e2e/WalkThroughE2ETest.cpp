@@ -1,0 +1,177 @@
+// What a new user does with the program, in order, on a real X display:
+// start; rest on a glow button and see its hint; select the victim by mouse
+// and by keyboard; Kill; Refresh; Alt, W and a letter; open the application
+// menu and close it with Escape; drag the caption; minimise and restore;
+// close with the menu's Close item. A screenshot of every step is kept
+// under the build's e2e-artefacts folder. The program runs in a private PID
+// namespace beside the test's own victim, so nothing else can be ended.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DesktopSession.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class WalkThrough : public ::testing::TestWithParam<TWindowManagerMode> {};
+
+MORVANE_ON_EVERY_DESKTOP(WalkThrough);
+
+// Client points of the main window.
+constexpr int kCaptionY = 12, kMinimizeX = 524;
+constexpr int kListX = 35, kFirstRowY = 162;
+constexpr int kRefreshX = 52, kKillX = 137, kButtonY = 83;
+constexpr int kLogoX = 34, kLogoY = 28;
+
+// Polls Ready every 50 ms for up to two seconds.
+template <class F>
+bool Eventually(F Ready) {
+  for (int waited = 0; waited < 2000; waited += 50) {
+    if (Ready()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return Ready();
+}
+
+std::optional<int> VictimStatus(const std::string& File) {
+  std::optional<int> status;
+  Eventually([&] {
+    std::ifstream in(File);
+    int s = 0;
+    if (in >> s) status = s;
+    return status.has_value();
+  });
+  return status;
+}
+
+TEST_P(WalkThrough, ANewUsersFirstSession) {
+  DesktopSession desk(GetParam());
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
+  const bool managed = GetParam() == TWindowManagerMode::Openbox;
+  const std::filesystem::path artefacts =
+      std::filesystem::path(E2E_ARTEFACTS) / (managed ? "walkthrough-openbox" : "walkthrough-bare");
+  std::filesystem::create_directories(artefacts);
+  auto keep = [&](const std::string& Step) {
+    if (auto shot = desk.ScreenShot(Step))
+      std::filesystem::copy_file(*shot, artefacts / (Step + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing);
+  };
+  auto shown = [&](const std::string& Id) {
+    const std::vector<std::string> ids = desk.VisibleWindows();
+    return std::find(ids.begin(), ids.end(), Id) != ids.end();
+  };
+  // A window shown since Before, or nothing.
+  auto newWindow = [&](const std::vector<std::string>& Before) {
+    std::string found;
+    Eventually([&] {
+      for (const std::string& id : desk.VisibleWindows())
+        if (std::find(Before.begin(), Before.end(), id) == Before.end()) found = id;
+      return !found.empty();
+    });
+    return found;
+  };
+
+  pid_t app = desk.StartProgramWithVictim();
+  ASSERT_GT(app, 0);
+  auto window = desk.FindWindow("Morvane");
+  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
+  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
+  TWindowGeometry at = desk.Geometry(*window);
+  keep("01-start");
+
+  // A glow button's hint.
+  std::vector<std::string> before = desk.VisibleWindows();
+  desk.MoveMouse(at.X + kRefreshX, at.Y + kButtonY);
+  const std::string hint = newWindow(before);
+  EXPECT_FALSE(hint.empty()) << "no hint over Refresh";
+  keep("02-hint");
+
+  // The victim: a row by the mouse, then its first letter by the keyboard.
+  desk.Click(at.X + kListX, at.Y + kFirstRowY);
+  desk.Key("v");
+  std::this_thread::sleep_for(200ms);
+  keep("03-selected");
+
+  desk.Click(at.X + kKillX, at.Y + kButtonY);
+  std::optional<int> status = VictimStatus(desk.VictimStatusFile());
+  ASSERT_TRUE(status) << "Kill did not end the victim";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
+  keep("04-killed");
+
+  desk.Click(at.X + kRefreshX, at.Y + kButtonY);
+  std::this_thread::sleep_for(200ms);
+  keep("05-refreshed");
+  EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
+
+  // Alt shows the tab's tip; W goes down to the buttons, which carry no
+  // letters, so the next letter only beeps and ends the tips.
+  before = desk.VisibleWindows();
+  desk.Key("alt");
+  const std::string tip = newWindow(before);
+  EXPECT_FALSE(tip.empty()) << "no key tip after Alt";
+  keep("06-key-tips");
+  desk.Key("w");
+  EXPECT_TRUE(Eventually([&] { return tip.empty() || !shown(tip); })) << "W left the tab's tip";
+  desk.Key("r");
+  EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
+
+  // The application menu, closed with Escape.
+  before = desk.VisibleWindows();
+  desk.Click(at.X + kLogoX, at.Y + kLogoY);
+  const std::string menu = newWindow(before);
+  ASSERT_FALSE(menu.empty()) << "no menu after a click on the logo";
+  EXPECT_EQ(desk.Geometry(menu).Width, 230);
+  keep("07-menu");
+  Eventually([&] {
+    auto focus = desk.Run({"xdotool", "getwindowfocus"});
+    return focus && focus->substr(0, focus->find('\n')) == menu;
+  });
+  desk.Key("Escape");
+  EXPECT_TRUE(Eventually([&] { return !shown(menu); })) << "Escape left the menu open";
+
+  // The caption drags the window.
+  desk.Drag(at.X + 300, at.Y + kCaptionY, at.X + 360, at.Y + kCaptionY + 40);
+  const TWindowGeometry moved = desk.Geometry(*window);
+  EXPECT_NEAR(moved.X, at.X + 60, 2);
+  EXPECT_NEAR(moved.Y, at.Y + 40, 2);
+  at = moved;
+  keep("08-moved");
+
+  // Minimise and restore: a window manager iconifies the window; a bare X
+  // server has nobody to do that, and the window stays as it is.
+  desk.Click(at.X + kMinimizeX, at.Y + kCaptionY);
+  if (managed) {
+    EXPECT_TRUE(Eventually([&] { return !shown(*window); })) << "the window was not minimised";
+    keep("09-minimised");
+    desk.Run({"xdotool", "windowactivate", *window});
+    EXPECT_TRUE(Eventually([&] { return shown(*window); })) << "the window was not restored";
+  }
+  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window came back blank";
+  at = desk.Geometry(*window);
+  keep("10-restored");
+
+  // Closed with the menu's Close item.
+  before = desk.VisibleWindows();
+  desk.Click(at.X + kLogoX, at.Y + kLogoY);
+  const std::string again = newWindow(before);
+  ASSERT_FALSE(again.empty()) << "the menu did not open again";
+  const TWindowGeometry m = desk.Geometry(again);
+  desk.Click(m.X + 60, m.Y + 30);
+  std::optional<int> exit = desk.WaitOrKill(app, 10000);
+  ASSERT_TRUE(exit) << "the menu's Close did not end the program";
+  EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0);
+}
+
+}  // namespace
