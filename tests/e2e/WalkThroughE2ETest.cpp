@@ -90,6 +90,8 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
   TWindowGeometry at = desk.Geometry(*window);
   keep("01-start");
+  // The window alone, as README.md shows it.
+  desk.Run({"import", "-window", *window, (artefacts / "main-window.png").string()});
 
   // A glow button's hint.
   std::vector<std::string> before = desk.VisibleWindows();
