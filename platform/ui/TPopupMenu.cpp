@@ -9,7 +9,9 @@
 #include "graphics/TCanvas.h"
 
 // The menu's window: a top-level menu window that holds the mouse
-// capture and the keyboard focus while the menu is open.
+// capture and the keyboard focus while the menu is open. A menu freed
+// while its window handles a message leaves the window to be freed at
+// loop level, without a menu.
 class TPopupMenu::TMenuWindow : public TCustomControl {
  public:
   explicit TMenuWindow(TPopupMenu* Menu) : TCustomControl(nullptr), menu_(Menu) {
@@ -27,10 +29,18 @@ class TPopupMenu::TMenuWindow : public TCustomControl {
   THostWindowKind HostWindowKind(const TCreateParams&) const override { return hwkMenu; }
 
   void WndProc(TMessage& M) override {
+    TPopupMenu* menu = menu_.Get();
+    if (!menu) {
+      TCustomControl::WndProc(M);
+      return;
+    }
     switch (M.Msg) {
       case WM_MOUSEMOVE: {
-        TPoint p = LParamToPoint(M.LParam);
-        menu_->Highlight(menu_->ItemAt(p));
+        const TPoint p = LParamToPoint(M.LParam);
+        auto alive = menu->AliveToken();
+        menu->WatchMove(ClientToScreen(p));
+        if (!IsAlive(alive)) return;
+        menu->Highlight(menu->ItemAt(p));
         return;
       }
       case WM_LBUTTONDOWN:
@@ -39,38 +49,44 @@ class TPopupMenu::TMenuWindow : public TCustomControl {
       case WM_LBUTTONDBLCLK:
       case WM_RBUTTONDBLCLK:
       case WM_MBUTTONDBLCLK:
-        if (!ClientRect().Contains(LParamToPoint(M.LParam))) menu_->Dismiss();
+        if (!ClientRect().Contains(LParamToPoint(M.LParam))) menu->Dismiss();
         return;
       case WM_LBUTTONUP:
       case WM_RBUTTONUP: {
         // The release of the press that opened the menu lands here too;
         // only a release over an item chooses it.
-        int index = menu_->ItemAt(LParamToPoint(M.LParam));
-        if (index >= 0) menu_->Choose(index);
+        int index = menu->ItemAt(LParamToPoint(M.LParam));
+        if (index >= 0) menu->Choose(index);
         return;
       }
       case WM_MBUTTONUP: return;
+      // Without the mouse the menu cannot go on (another control took it,
+      // or the form was deactivated).
+      case WM_CAPTURECHANGED: menu->Dismiss(); return;
       case CN_KEYDOWN:
-      case CN_SYSKEYDOWN:
+      case CN_SYSKEYDOWN: {
         M.Result = 1;
+        auto alive = menu->AliveToken();
+        if (menu->WatchKey(static_cast<uint16_t>(M.WParam)) || !IsAlive(alive)) return;
         switch (M.WParam) {
           case VK_ESCAPE:
           case VK_MENU:
-          case VK_F10: menu_->Dismiss(); return;
-          case VK_UP: menu_->MoveHighlight(-1); return;
-          case VK_DOWN: menu_->MoveHighlight(1); return;
+          case VK_F10: menu->Dismiss(); return;
+          case VK_UP: menu->MoveHighlight(-1); return;
+          case VK_DOWN: menu->MoveHighlight(1); return;
           case VK_RETURN:
           case VK_SPACE:
-            if (menu_->highlight_ >= 0) menu_->Choose(menu_->highlight_);
+            if (menu->highlight_ >= 0) menu->Choose(menu->highlight_);
             return;
           default: M.Result = 0; return;
         }
+      }
       case CN_CHAR:
       case CN_SYSCHAR:
         M.Result = 1;
-        for (int i = 0; i < menu_->Count(); ++i)
-          if (menu_->Items(i)->Selectable() && IsAccel(static_cast<char32_t>(M.WParam), menu_->Items(i)->Caption())) {
-            menu_->Choose(i);
+        for (int i = 0; i < menu->Count(); ++i)
+          if (menu->Items(i)->Selectable() && IsAccel(static_cast<char32_t>(M.WParam), menu->Items(i)->Caption())) {
+            menu->Choose(i);
             return;
           }
         return;
@@ -80,7 +96,7 @@ class TPopupMenu::TMenuWindow : public TCustomControl {
       case WM_SYSKEYUP:
       case WM_CHAR:
       case WM_SYSCHAR: return;
-      case WM_CLOSE: menu_->Dismiss(); return;
+      case WM_CLOSE: menu->Dismiss(); return;
       case WM_ERASEBKGND: M.Result = 1; return;
       default: break;
     }
@@ -89,23 +105,25 @@ class TPopupMenu::TMenuWindow : public TCustomControl {
 
  protected:
   void Paint() override {
+    const TPopupMenu* menu = menu_.Get();
+    if (!menu) return;
     TCanvas* c = Canvas();
     const TRect r = ClientRect();
     c->Brush()->SetColor(clMenu);
     c->FillRect(r);
     c->Brush()->SetColor(clBtnShadow);
     c->FrameRect(r);
-    c->Font()->Assign(menu_->Font());
-    for (int i = 0; i < menu_->Count(); ++i) {
-      const TMenuItem* item = menu_->Items(i);
-      TRect ir = menu_->ItemRect(i);
+    c->Font()->Assign(menu->Font());
+    for (int i = 0; i < menu->Count(); ++i) {
+      const TMenuItem* item = menu->Items(i);
+      TRect ir = menu->ItemRect(i);
       if (ir.IsEmpty()) continue;
       if (item->IsSeparator()) {
         c->Brush()->SetColor(clBtnShadow);
         c->FillRect({ir.Left + TextLeft - 4, ir.Top + ir.Height() / 2, ir.Right - 4, ir.Top + ir.Height() / 2 + 1});
         continue;
       }
-      bool hot = i == menu_->highlight_;
+      bool hot = i == menu->highlight_;
       if (hot) {
         c->Brush()->SetColor(clHighlight);
         c->FillRect(ir);
@@ -118,13 +136,21 @@ class TPopupMenu::TMenuWindow : public TCustomControl {
   }
 
  private:
-  TPopupMenu* menu_;
+  TWeak<TPopupMenu> menu_;
 };
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), font_(std::make_unique<TFont>()) {}
 
 TPopupMenu::~TPopupMenu() {
-  window_.reset();
+  // A loop still running returns at its next turn; the window may be
+  // handling a message (a watcher's callback freed the menu), so it is
+  // freed at loop level.
+  if (window_) {
+    ReleaseInput();
+    window_->Hide();
+    if (Application) Application->ReleaseComponent(window_.release());
+    else window_.reset();
+  }
   for (TMenuItem* item : items_) item->menu_ = nullptr;
   items_.clear();
 }
@@ -236,23 +262,45 @@ void TPopupMenu::Choose(int Index) {
 
 void TPopupMenu::Dismiss() { done_ = true; }
 
+void TPopupMenu::ReleaseInput() {
+  if (!Application || !window_) return;
+  TWindowManager& wm = Application->Windows();
+  if (wm.CaptureControl() == window_.get()) wm.SetCaptureControl(nullptr);
+  if (wm.KeyboardGrab() == window_.get()) wm.SetKeyboardGrab(nullptr);
+}
+
+// The watcher is called through a copy of the watch: the call may free
+// the menu, and the watch with it.
+void TPopupMenu::WatchFirstTurn() {
+  if (TWatch w = watch_; w.OnFirstTurn && IsAlive(w.Alive)) w.OnFirstTurn(this);
+}
+
+bool TPopupMenu::WatchKey(uint16_t Key) {
+  TWatch w = watch_;
+  return w.OnKey && IsAlive(w.Alive) && w.OnKey(this, Key);
+}
+
+void TPopupMenu::WatchMove(TPoint Screen) {
+  if (TWatch w = watch_; w.OnMouseMove && IsAlive(w.Alive)) w.OnMouseMove(this, Screen);
+}
+
 void TPopupMenu::CloseMenu() {
   if (window_) Dismiss();
 }
 
-void TPopupMenu::Popup(int X, int Y) {
+void TPopupMenu::Popup(int X, int Y, TWatch Watch) {
   auto alive = AliveToken();
   // Closing the window runs handlers too; the item may not outlive them.
-  TWeak<TMenuItem> item = Open(X, Y);
+  TWeak<TMenuItem> item = Open(X, Y, std::move(Watch));
   if (IsAlive(alive) && item && item->Selectable()) item->Click();
 }
 
-TMenuItem* TPopupMenu::TrackPopup(int X, int Y) {
-  TWeak<TMenuItem> item = Open(X, Y);
+TMenuItem* TPopupMenu::TrackPopup(int X, int Y, TWatch Watch) {
+  TWeak<TMenuItem> item = Open(X, Y, std::move(Watch));
   return item && item->Selectable() ? item.Get() : nullptr;
 }
 
-TWeak<TMenuItem> TPopupMenu::Open(int X, int Y) {
+TWeak<TMenuItem> TPopupMenu::Open(int X, int Y, TWatch Watch) {
   if (!Application || window_) return nullptr;
   auto alive = AliveToken();
   if (OnPopup) {
@@ -269,6 +317,7 @@ TWeak<TMenuItem> TPopupMenu::Open(int X, int Y) {
 
   window_ = std::make_unique<TMenuWindow>(this);
   window_->SetBounds(left, top, size.cx, size.cy);
+  watch_ = std::move(Watch);
   return Track();
 }
 
@@ -278,16 +327,16 @@ TWeak<TMenuItem> TPopupMenu::Track() {
   done_ = false;
   chosen_ = nullptr;
   highlight_ = -1;
-  // Whatever ends the loop, the window goes and gives back mouse and keys.
+  // Whatever ends the loop, the window goes and gives back mouse and
+  // keys, and the watch ends.
   struct Close {
     TPopupMenu* menu;
     std::weak_ptr<void> alive;
     ~Close() {
-      if (!IsAlive(alive) || !menu->window_ || !Application) return;
-      TWindowManager& w = Application->Windows();
-      TWinControl* win = menu->window_.get();
-      if (w.CaptureControl() == win) w.SetCaptureControl(nullptr);
-      if (w.KeyboardGrab() == win) w.SetKeyboardGrab(nullptr);
+      if (!IsAlive(alive)) return;
+      menu->watch_ = {};
+      if (!menu->window_) return;
+      menu->ReleaseInput();
       menu->window_.reset();
       menu->highlight_ = -1;
     }
@@ -298,6 +347,8 @@ TWeak<TMenuItem> TPopupMenu::Track() {
   window_->Show();
   wm.SetCaptureControl(window_.get());
   wm.SetKeyboardGrab(window_.get());
+  WatchFirstTurn();
+  if (!IsAlive(alive)) return nullptr;
   while (!done_ && !Application->Terminated()) {
     Application->HandleMessage();
     if (!IsAlive(alive)) return nullptr;
