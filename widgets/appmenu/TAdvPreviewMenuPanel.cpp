@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "TAdvPreviewMenu.h"
 #include "core/TStringList.h"
@@ -120,6 +121,7 @@ TAdvPreviewMenuPanel::TAdvPreviewMenuPanel(TComponent* AOwner)
 TAdvPreviewMenuPanel::~TAdvPreviewMenuPanel() {
   Destroying();
   StopHoverTimer();
+  if (TPopupMenu* popup = openPopup_.Get()) popup->CloseMenu();
 }
 
 TPersistent* TAdvPreviewMenuPanel::PublishedObject(std::string_view Name) const {
@@ -326,6 +328,7 @@ void TAdvPreviewMenuPanel::LayoutPanel() {
   hotSub_ = pressedSub_ = focusedButton_ = pendingItem_ = -1;
   mainHot_ = arrowHot_ = itemKeyTips_ = subKeyTips_ = false;
   upHot_ = upPressed_ = downHot_ = downPressed_ = false;
+  ignoreNextMove_ = false;
   typed_.clear();
   firstVisible_ = 0;
 
@@ -868,27 +871,78 @@ void TAdvPreviewMenuPanel::ButtonClick(TObject* Sender) {
 }
 
 void TAdvPreviewMenuPanel::OpenPopup(int Index) {
-  TAdvPreviewSubMenuItem* sub = SubItem(Index);
-  TPopupMenu* popup = sub ? sub->SubMenu() : nullptr;
-  if (!popup) return;
-  if (TPopupMenu* other = openPopup_.Get()) {
-    closedPopupItself_ = true;
-    other->CloseMenu();
-  }
-  openPopup_ = popup;
-  closedPopupItself_ = false;
-  const TRect r = SubItemRectOf(Index);
-  const TPoint at = ClientToScreen({r.Right, r.Top});
-  auto alive = AliveToken();
-  popup->Popup(at.X, at.Y);
-  if (!IsAlive(alive)) return;
-  openPopup_.Reset();
-  if (closedPopupItself_) {
-    closedPopupItself_ = false;
+  if (popupLoop_) {
+    // One pop-up at a time: the open one ends, and the running loop opens
+    // this one once it has returned.
+    switchTo_ = Index;
+    if (TPopupMenu* open = openPopup_.Get()) open->CloseMenu();
     return;
   }
-  // Choosing a command of the pop-up, or dismissing it, closes the menu.
-  if (TAdvPreviewMenu* menu = menu_.Get()) menu->HideMenu();
+  auto alive = AliveToken();
+  TPopupMenu::TWatch watch;
+  watch.Alive = alive;
+  // The first entry is highlighted, as a Down key would.
+  watch.OnFirstTurn = [](TPopupMenu* Sender) { Sender->MoveHighlight(1); };
+  watch.OnKey = [this](TPopupMenu*, uint16_t Key) {
+    if (Key != VK_LEFT) return false;
+    ClosePopupItself();
+    return true;
+  };
+  watch.OnMouseMove = [this](TPopupMenu*, TPoint Screen) { PopupMoved(Screen); };
+
+  popupLoop_ = true;
+  bool hide = false;
+  for (int j = Index; j >= 0;) {
+    TAdvPreviewSubMenuItem* sub = SubItem(j);
+    TPopupMenu* popup = sub ? sub->SubMenu() : nullptr;
+    if (!popup) break;
+    openPopup_ = popup;
+    popupSub_ = j;
+    popupCursor_ = Application ? Application->Windows().CursorPos() : TPoint{};
+    closedPopupItself_ = false;
+    const TRect r = SubItemRectOf(j);
+    const TPoint at = ClientToScreen({r.Right, r.Top});
+    popup->Popup(at.X, at.Y, watch);
+    if (!IsAlive(alive)) return;
+    openPopup_.Reset();
+    popupSub_ = -1;
+    j = std::exchange(switchTo_, -1);
+    // Choosing a command of the pop-up, or dismissing it, closes the menu.
+    hide = j < 0 && !std::exchange(closedPopupItself_, false);
+  }
+  popupLoop_ = false;
+  if (TAdvPreviewMenu* menu = menu_.Get(); hide && menu) menu->HideMenu();
+}
+
+void TAdvPreviewMenuPanel::ClosePopupItself() {
+  closedPopupItself_ = true;
+  ignoreNextMove_ = true;
+  if (TPopupMenu* popup = openPopup_.Get()) popup->CloseMenu();
+}
+
+// A move while the pop-up runs, anywhere on the screen: one to a new
+// place over the panel ends the pop-up when it lands on another entry.
+void TAdvPreviewMenuPanel::PopupMoved(TPoint Screen) {
+  TPopupMenu* popup = openPopup_.Get();
+  if (!popup || Screen == popupCursor_) return;
+  popupCursor_ = Screen;
+  if (const TWinControl* w = popup->Window(); w && w->BoundsRect().Contains(Screen)) return;
+  const TPoint p = ScreenToClient(Screen);
+  if (const int d = ItemAt(p); d >= 0 && d != hotItem_) {
+    ClosePopupItself();
+    SetHotItem(d, true);
+    return;
+  }
+  if (const int e = SubItemAt(p); e >= 0 && e != popupSub_) {
+    // Making a sub item with its own pop-up hot asks the loop to switch.
+    if (!SubItemEligible(e) || !SubItem(e)->SubMenu()) ClosePopupItself();
+    SetHotSubItem(e);
+    return;
+  }
+  if (scroller_.Active() && (ScrollUpButton().Contains(p) || ScrollDownButton().Contains(p))) {
+    ClosePopupItself();
+    SetHotSubItem(-1);
+  }
 }
 
 // ---- scrolling ----------------------------------------------------------
@@ -940,7 +994,9 @@ void TAdvPreviewMenuPanel::ScrollStep(bool Up) {
 // ---- mouse --------------------------------------------------------------
 
 void TAdvPreviewMenuPanel::MouseMove(TShiftState Shift, int X, int Y) {
+  auto alive = AliveToken();
   TAdvCustomPreviewMenuPanel::MouseMove(Shift, X, Y);
+  if (!IsAlive(alive) || std::exchange(ignoreNextMove_, false)) return;
   const TPoint p{X, Y};
   const TRect u = PanesUnion(column_, side_);
   const int d = ItemAt(p);
@@ -972,6 +1028,8 @@ void TAdvPreviewMenuPanel::MouseMove(TShiftState Shift, int X, int Y) {
   if (e != hotSub_) {
     if (Shift.Contains(ssLeft) && SubItemEligible(e)) pressedSub_ = e;
     SetHotSubItem(e);
+    // A sub item's pop-up ran meanwhile.
+    if (!IsAlive(alive)) return;
     if (SubItem(e)) TakeHint(SubItem(e)->OfficeHint());
   }
   if (scroller_.Active()) {
@@ -1176,8 +1234,9 @@ void TAdvPreviewMenuPanel::TypeKeyTip(char32_t Ch) {
         if (subTip == typed_) {
           HideItemKeyTips();
           SetHotItem(i, true);
+          auto alive = AliveToken();
           HotSubItemByKeyboard(NextSubItem(-1, 1));
-          ShowSubItemKeyTips();
+          if (IsAlive(alive)) ShowSubItemKeyTips();
           return;
         }
         if (!BeginsWith(subTip, typed_)) {

@@ -155,6 +155,8 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   int NextButton(int From) const;
   void ButtonClick(TObject* Sender);
   void OpenPopup(int Index);
+  void PopupMoved(TPoint Screen);
+  void ClosePopupItself();
   void TakeHint(const TAdvHintInfo* Hint);
   void FocusEntered(bool Shift);
   void LeavePanel();
@@ -173,8 +175,17 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   int subRowHeight_ = 0, captionHeight_ = 0;
   previewmenu::TMenuItemScroller scroller_;
   bool upHot_ = false, upPressed_ = false, downHot_ = false, downPressed_ = false;
+  // The sub item pop-up whose loop runs, the row it belongs to and the
+  // last cursor position its loop saw.
   TWeak<TPopupMenu> openPopup_;
-  bool closedPopupItself_ = false;
+  int popupSub_ = -1;
+  TPoint popupCursor_;
+  bool popupLoop_ = false;
+  // The panel ended the pop-up itself (the menu stays open), and the next
+  // move is the one that ended it.
+  bool closedPopupItself_ = false, ignoreNextMove_ = false;
+  // The sub item whose pop-up the running loop opens once it has returned.
+  int switchTo_ = -1;
   std::vector<TWeak<TAdvGlowButton>> buttons_;
   uintptr_t hoverTimer_ = 0;
   // While the list scrolls: the whole list drawn once, and the row offset
