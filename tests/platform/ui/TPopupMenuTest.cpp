@@ -284,7 +284,9 @@ TEST_F(Watched, TheWatchMayCloseTheMenuAndSurvivesWhatIsFreedMeanwhile) {
     EXPECT_EQ(step, c.steps.size()) << c.what;
     EXPECT_EQ(seen, c.seen) << c.what;
     EXPECT_TRUE(ran.empty()) << c.what;
-    if (menu) EXPECT_FALSE(menu->IsOpen()) << c.what;
+    if (menu) {
+      EXPECT_FALSE(menu->IsOpen()) << c.what;
+    }
     EXPECT_EQ(desk.App().Windows().CaptureControl(), nullptr) << c.what;
     EXPECT_EQ(desk.App().Windows().KeyboardGrab(), nullptr) << c.what;
     desk.Paint();

@@ -183,8 +183,12 @@ TEST_F(Popups, FreeingThePopupOrTheMenuWhileItRunsLeavesNothingDangling) {
     desk.MoveTo(Panel(), SubCentre(c.row));
     EXPECT_EQ(step, 1u) << c.what;
     EXPECT_FALSE(snapped) << c.what;
-    if (menu) EXPECT_FALSE(menu->IsMenuVisible()) << c.what;
-    if (recent) EXPECT_FALSE(recent->IsOpen()) << c.what;
+    if (menu) {
+      EXPECT_FALSE(menu->IsMenuVisible()) << c.what;
+    }
+    if (recent) {
+      EXPECT_FALSE(recent->IsOpen()) << c.what;
+    }
     EXPECT_FALSE(other->IsOpen()) << c.what;
     EXPECT_EQ(desk.App().Windows().CaptureControl(), nullptr) << c.what;
     EXPECT_EQ(desk.App().Windows().KeyboardGrab(), nullptr) << c.what;
