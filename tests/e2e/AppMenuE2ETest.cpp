@@ -35,12 +35,10 @@ TEST_P(RealAppMenu, TheLogoOpensTheMenuEscapeClosesItAndItsCloseItemEndsTheProgr
   DesktopSession desk(GetParam());
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
   if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  pid_t app = desk.StartProgramWithVictim();
-  ASSERT_GT(app, 0);
-  auto window = desk.FindWindow("Morvane");
-  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
-  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
-  const TWindowGeometry at = desk.Geometry(*window);
+  auto started = desk.StartMainWindowWithVictim();
+  ASSERT_TRUE(started);
+  const pid_t app = started->Pid;
+  const TWindowGeometry at = started->At;
   // The logo: (7, 4), 55 x 49 in the window.
   const int logoX = at.X + 7, logoY = at.Y + 4;
 

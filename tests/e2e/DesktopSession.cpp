@@ -224,6 +224,27 @@ pid_t DesktopSession::StartProgramWithVictim() {
                 "600", "--", ProgramUnderTest()});
 }
 
+std::optional<DesktopSession::TStartedProgram> DesktopSession::StartMainWindowWithVictim() {
+  TStartedProgram started;
+  started.Pid = StartProgramWithVictim();
+  if (started.Pid <= 0) {
+    ADD_FAILURE() << "the program did not start";
+    return std::nullopt;
+  }
+  std::optional<std::string> window = FindWindow("Morvane");
+  if (!window) {
+    ADD_FAILURE() << "the window titled Morvane did not appear";
+    return std::nullopt;
+  }
+  if (!WaitForColours(*window, 20)) {
+    ADD_FAILURE() << "the window stayed blank";
+    return std::nullopt;
+  }
+  started.Window = *window;
+  started.At = Geometry(*window);
+  return started;
+}
+
 std::optional<std::string> DesktopSession::FindWindow(const std::string& Title) {
   for (int waited = 0; waited < 20000; waited += 100) {
     auto out = Run({"xdotool", "search", "--onlyvisible", "--name", "^" + Title + "$"});

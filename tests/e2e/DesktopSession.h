@@ -63,6 +63,15 @@ class DesktopSession {
   // VictimStatusFile(). -1 when it cannot start.
   pid_t StartProgramWithVictim();
   std::string VictimStatusFile() const { return dir_ + "/victim.status"; }
+  // The same, then waits for the main window to be shown and drawn; its
+  // process, id and place, or nothing (with the failure added) when a
+  // step does not happen.
+  struct TStartedProgram {
+    pid_t Pid = -1;
+    std::string Window;
+    TWindowGeometry At;
+  };
+  std::optional<TStartedProgram> StartMainWindowWithVictim();
 
   // The id of the visible top-level window with this exact title.
   std::optional<std::string> FindWindow(const std::string& Title);

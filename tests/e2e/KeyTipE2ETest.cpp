@@ -22,12 +22,10 @@ TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
   DesktopSession desk(GetParam());
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
   if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  pid_t app = desk.StartProgramWithVictim();
-  ASSERT_GT(app, 0);
-  auto window = desk.FindWindow("Morvane");
-  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
-  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
-  const TWindowGeometry at = desk.Geometry(*window);
+  auto started = desk.StartMainWindowWithVictim();
+  ASSERT_TRUE(started);
+  const pid_t app = started->Pid;
+  const TWindowGeometry at = started->At;
   // The keys go to the window: a click on its process list gives it the focus.
   desk.Click(at.X + 100, at.Y + 300);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -33,12 +33,10 @@ TEST_P(RealHints, RestingOnRefreshShowsAHintWindowAndTheLogoLightsUp) {
   DesktopSession desk(GetParam());
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
   if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  pid_t app = desk.StartProgramWithVictim();
-  ASSERT_GT(app, 0);
-  auto window = desk.FindWindow("Morvane");
-  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
-  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
-  const TWindowGeometry at = desk.Geometry(*window);
+  auto started = desk.StartMainWindowWithVictim();
+  ASSERT_TRUE(started);
+  const pid_t app = started->Pid;
+  const TWindowGeometry at = started->At;
 
   // The Refresh button's middle: page (4, 53), toolbar (3, 3), button (5, 5), 81 x 45.
   const int px = at.X + 4 + 3 + 5 + 40, py = at.Y + 53 + 3 + 5 + 22;

@@ -83,15 +83,13 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
     return found;
   };
 
-  pid_t app = desk.StartProgramWithVictim();
-  ASSERT_GT(app, 0);
-  auto window = desk.FindWindow("Morvane");
-  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
-  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
-  TWindowGeometry at = desk.Geometry(*window);
+  auto started = desk.StartMainWindowWithVictim();
+  ASSERT_TRUE(started);
+  const pid_t app = started->Pid;
+  TWindowGeometry at = started->At;
   keep("01-start");
   // The window alone, as README.md shows it.
-  desk.Run({"import", "-window", *window, (artefacts / "main-window.png").string()});
+  desk.Run({"import", "-window", started->Window, (artefacts / "main-window.png").string()});
 
   // A glow button's hint.
   std::vector<std::string> before = desk.VisibleWindows();
@@ -145,7 +143,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
 
   // The caption drags the window.
   desk.Drag(at.X + 300, at.Y + kCaptionY, at.X + 360, at.Y + kCaptionY + 40);
-  const TWindowGeometry moved = desk.Geometry(*window);
+  const TWindowGeometry moved = desk.Geometry(started->Window);
   EXPECT_NEAR(moved.X, at.X + 60, 2);
   EXPECT_NEAR(moved.Y, at.Y + 40, 2);
   at = moved;
@@ -155,13 +153,13 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // server has nobody to do that, and the window stays as it is.
   desk.Click(at.X + kMinimizeX, at.Y + kCaptionY);
   if (managed) {
-    EXPECT_TRUE(Eventually([&] { return !shown(*window); })) << "the window was not minimised";
+    EXPECT_TRUE(Eventually([&] { return !shown(started->Window); })) << "the window was not minimised";
     keep("09-minimised");
-    desk.Run({"xdotool", "windowactivate", *window});
-    EXPECT_TRUE(Eventually([&] { return shown(*window); })) << "the window was not restored";
+    desk.Run({"xdotool", "windowactivate", started->Window});
+    EXPECT_TRUE(Eventually([&] { return shown(started->Window); })) << "the window was not restored";
   }
-  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window came back blank";
-  at = desk.Geometry(*window);
+  ASSERT_TRUE(desk.WaitForColours(started->Window, 20)) << "the window came back blank";
+  at = desk.Geometry(started->Window);
   keep("10-restored");
 
   // Closed with the menu's Close item.

@@ -6,6 +6,7 @@
 
 #include "TAdvPreviewMenu.h"
 #include "core/TStringList.h"
+#include "core/Utf16.h"
 #include "draw/OfficeColors.h"
 #include "glowbutton/TAdvGlowButton.h"
 #include "graphics/TBitmap.h"
@@ -21,36 +22,6 @@
 using namespace previewmenu;
 
 namespace {
-
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
-std::string Utf8Of(const std::u16string& Text) {
-  std::string out;
-  for (size_t i = 0; i < Text.size(); ++i) {
-    char32_t c = Text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < Text.size() && Text[i + 1] >= 0xDC00 && Text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (Text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 std::string CaptionOf(const TAdvPreviewMenuItem& I) { return I.Caption().empty() ? Utf8Of(I.WideCaption) : I.Caption(); }
 std::string TitleOf(const TAdvPreviewSubMenuItem& S) { return S.Title().empty() ? Utf8Of(S.WideTitle) : S.Title(); }
