@@ -1,6 +1,7 @@
 // One paint of the whole main window (574 x 575) with a list of 100
 // processes, every control repainted, beside a plain fill of the same
-// size in the same run; and one paint of the pager's band alone.
+// size in the same run; one paint of the pager's band alone; and the
+// window made, shown and painted for the first time, as at start-up.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -90,5 +91,17 @@ void PaintPager(benchmark::State& State) {
   UnregisterJPEGImage();
 }
 BENCHMARK(PaintPager)->Unit(benchmark::kMicrosecond);
+
+// The window as the program's start makes it: created with its layout,
+// shown, its list filled and its first frame painted; then freed.
+void CreateMainWindow(benchmark::State& State) {
+  RegisterJPEGImage();
+  for (auto _ : State) {
+    MainWindow w;
+    benchmark::DoNotOptimize(w.form);
+  }
+  UnregisterJPEGImage();
+}
+BENCHMARK(CreateMainWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
