@@ -408,7 +408,19 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
   if (needsSource) {
     if (!Source || !Source->dc_ || SourceRect.IsEmpty()) return;
     QPoint so = Source->dc_->DeviceOffset();
-    src = Source->dc_->Image()->copy(ToQRect(SourceRect).translated(so));
+    const QImage* image = Source->dc_->Image();
+    const QRect from = ToQRect(SourceRect).translated(so);
+    // A plain copy from another opaque image, inside it and unscaled, is
+    // drawn straight from it.
+    if (Rop == SRCCOPY && image != dc_->Image() && image->format() == QImage::Format_RGB32 &&
+        from.size() == QSize(Dest.Width(), Dest.Height()) && image->rect().contains(from)) {
+      QPainter& p = Prepare(dc_->Painter());
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(QPoint(Dest.Left, Dest.Top), *image, from);
+      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      return;
+    }
+    src = image->copy(from);
     if (src.size() != QSize(Dest.Width(), Dest.Height()))
       src = src.scaled(Dest.Width(), Dest.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }

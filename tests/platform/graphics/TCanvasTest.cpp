@@ -91,6 +91,39 @@ TEST(TCanvas, RasterOperationsCombineSourceDestinationAndBrush) {
   }
 }
 
+// A copy lands where it is asked, from another bitmap, through the
+// destination's origin and clip, from a rectangle that reaches past the
+// source (black there), and within one bitmap onto itself.
+TEST(TCanvas, CopyRectCopiesFromAnotherBitmapOrItselfThroughOriginAndClip) {
+  TBitmap src(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) src.Canvas()->SetPixel(x, y, RGB(x * 30, y * 30, 7));
+  TBitmap dst(8, 8);
+  TCanvas* d = dst.Canvas();
+  d->CopyRect({1, 1, 4, 4}, src.Canvas(), {2, 3, 5, 6});
+  EXPECT_EQ(d->Pixel(1, 1), RGB(60, 90, 7));
+  EXPECT_EQ(d->Pixel(3, 3), RGB(120, 150, 7));
+  EXPECT_EQ(d->Pixel(4, 4), clWhite);
+  EXPECT_EQ(d->Pixel(0, 0), clWhite);
+
+  d->MoveWindowOrg(2, 2);
+  d->IntersectClipRect({0, 0, 2, 8});
+  d->CopyRect({0, 4, 4, 5}, src.Canvas(), {0, 0, 4, 1});
+  d->MoveWindowOrg(-2, -2);
+  EXPECT_EQ(d->Pixel(2, 6), RGB(0, 0, 7));
+  EXPECT_EQ(d->Pixel(3, 6), RGB(30, 0, 7));
+  EXPECT_EQ(dst.ScanLine(6)[4] & 0xFFFFFFu, 0xFFFFFFu) << "clipped";
+
+  TBitmap other(8, 8);
+  other.Canvas()->CopyRect({0, 0, 4, 4}, src.Canvas(), {6, 6, 10, 10});
+  EXPECT_EQ(other.Canvas()->Pixel(1, 1), RGB(210, 210, 7));
+  EXPECT_EQ(other.Canvas()->Pixel(3, 3), clBlack) << "past the source";
+
+  src.Canvas()->CopyRect({1, 0, 8, 8}, src.Canvas(), {0, 0, 7, 8});
+  EXPECT_EQ(src.Canvas()->Pixel(1, 2), RGB(0, 60, 7));
+  EXPECT_EQ(src.Canvas()->Pixel(7, 2), RGB(180, 60, 7));
+}
+
 TEST(TCanvas, TransparentBitmapLeavesOutItsBottomLeftColour) {
   TBitmap pic(2, 2);
   pic.Canvas()->SetPixel(0, 0, clRed);
