@@ -50,19 +50,9 @@ TEST_P(RealAppMenu, TheLogoOpensTheMenuEscapeClosesItAndItsCloseItemEndsTheProgr
   EXPECT_EQ(m.Y, logoY + 49 - 14);
 
   // Keys go to the menu once the display has given it the focus.
-  for (int waited = 0; waited < 2000; waited += 50) {
-    auto focus = desk.Run({"xdotool", "getwindowfocus"});
-    if (focus && focus->substr(0, focus->find('\n')) == *menu) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  desk.WaitForFocus(*menu);
   desk.Key("Escape");
-  bool gone = false;
-  for (int waited = 0; waited < 2000 && !gone; waited += 50) {
-    const std::vector<std::string> shown = desk.VisibleWindows();
-    gone = std::find(shown.begin(), shown.end(), *menu) == shown.end();
-    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_TRUE(gone) << "Escape left the menu open";
+  EXPECT_TRUE(desk.WaitUntilGone(*menu)) << "Escape left the menu open";
   EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
 
   desk.Click(logoX + 27, logoY + 24);

@@ -303,6 +303,37 @@ std::vector<std::string> DesktopSession::VisibleWindows() {
   return ids;
 }
 
+std::string DesktopSession::NewWindowSince(const std::vector<std::string>& Before, int TimeoutMs) {
+  for (int waited = 0;; waited += 30) {
+    for (const std::string& id : VisibleWindows())
+      if (std::find(Before.begin(), Before.end(), id) == Before.end()) return id;
+    if (waited >= TimeoutMs) return {};
+    Pause(30);
+  }
+}
+
+bool DesktopSession::IsShown(const std::string& WindowId) {
+  const std::vector<std::string> shown = VisibleWindows();
+  return std::find(shown.begin(), shown.end(), WindowId) != shown.end();
+}
+
+bool DesktopSession::WaitUntilGone(const std::string& WindowId, int TimeoutMs) {
+  for (int waited = 0; IsShown(WindowId); waited += 50) {
+    if (waited >= TimeoutMs) return false;
+    Pause(50);
+  }
+  return true;
+}
+
+bool DesktopSession::WaitForFocus(const std::string& WindowId, int TimeoutMs) {
+  for (int waited = 0;; waited += 50) {
+    auto focus = Run({"xdotool", "getwindowfocus"});
+    if (focus && focus->substr(0, focus->find('\n')) == WindowId) return true;
+    if (waited >= TimeoutMs) return false;
+    Pause(50);
+  }
+}
+
 TWindowGeometry DesktopSession::Geometry(const std::string& WindowId) {
   TWindowGeometry g;
   auto out = Run({"xwininfo", "-id", WindowId});

@@ -80,6 +80,14 @@ class DesktopSession {
   TWindowGeometry Geometry(const std::string& WindowId);
   // Every window shown on the display now, named or not.
   std::vector<std::string> VisibleWindows();
+  // A window shown that is not among Before, waiting up to TimeoutMs;
+  // empty when none came.
+  std::string NewWindowSince(const std::vector<std::string>& Before, int TimeoutMs = 2000);
+  // Whether the window is shown; waits up to TimeoutMs for it to be gone.
+  bool IsShown(const std::string& WindowId);
+  bool WaitUntilGone(const std::string& WindowId, int TimeoutMs = 2000);
+  // Waits up to TimeoutMs for the display to give the window the keys.
+  bool WaitForFocus(const std::string& WindowId, int TimeoutMs = 2000);
   void Click(int X, int Y);
   // Presses the left button at From, moves the pointer to To in steps and
   // releases it there.

@@ -32,12 +32,7 @@ TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
 
   const std::vector<std::string> before = desk.VisibleWindows();
   desk.Key("alt");
-  std::string tip;
-  for (int waited = 0; waited < 2000 && tip.empty(); waited += 50) {
-    for (const std::string& id : desk.VisibleWindows())
-      if (std::find(before.begin(), before.end(), id) == before.end()) tip = id;
-    if (tip.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  const std::string tip = desk.NewWindowSince(before);
   ASSERT_FALSE(tip.empty()) << "no tip window after Alt";
   const TWindowGeometry t = desk.Geometry(tip);
   // Centred on the tab's top edge (row 31 of the window), right of the logo.
@@ -47,13 +42,7 @@ TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
   EXPECT_LT(t.Width, 40);
 
   desk.Key("Escape");
-  bool gone = false;
-  for (int waited = 0; waited < 2000 && !gone; waited += 50) {
-    const std::vector<std::string> shown = desk.VisibleWindows();
-    gone = std::find(shown.begin(), shown.end(), tip) == shown.end();
-    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_TRUE(gone) << "Escape left the tip";
+  EXPECT_TRUE(desk.WaitUntilGone(tip)) << "Escape left the tip";
   EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
   desk.WaitOrKill(app, 0);
 }

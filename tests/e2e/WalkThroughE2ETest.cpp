@@ -68,20 +68,6 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
       std::filesystem::copy_file(*shot, artefacts / (Step + ".png"),
                                  std::filesystem::copy_options::overwrite_existing);
   };
-  auto shown = [&](const std::string& Id) {
-    const std::vector<std::string> ids = desk.VisibleWindows();
-    return std::find(ids.begin(), ids.end(), Id) != ids.end();
-  };
-  // A window shown since Before, or nothing.
-  auto newWindow = [&](const std::vector<std::string>& Before) {
-    std::string found;
-    Eventually([&] {
-      for (const std::string& id : desk.VisibleWindows())
-        if (std::find(Before.begin(), Before.end(), id) == Before.end()) found = id;
-      return !found.empty();
-    });
-    return found;
-  };
 
   auto started = desk.StartMainWindowWithVictim();
   ASSERT_TRUE(started);
@@ -94,7 +80,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // A glow button's hint.
   std::vector<std::string> before = desk.VisibleWindows();
   desk.MoveMouse(at.X + kRefreshX, at.Y + kButtonY);
-  const std::string hint = newWindow(before);
+  const std::string hint = desk.NewWindowSince(before);
   EXPECT_FALSE(hint.empty()) << "no hint over Refresh";
   keep("02-hint");
 
@@ -119,27 +105,24 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // letters, so the next letter only beeps and ends the tips.
   before = desk.VisibleWindows();
   desk.Key("alt");
-  const std::string tip = newWindow(before);
+  const std::string tip = desk.NewWindowSince(before);
   EXPECT_FALSE(tip.empty()) << "no key tip after Alt";
   keep("06-key-tips");
   desk.Key("w");
-  EXPECT_TRUE(Eventually([&] { return tip.empty() || !shown(tip); })) << "W left the tab's tip";
+  EXPECT_TRUE(tip.empty() || desk.WaitUntilGone(tip)) << "W left the tab's tip";
   desk.Key("r");
   EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
 
   // The application menu, closed with Escape.
   before = desk.VisibleWindows();
   desk.Click(at.X + kLogoX, at.Y + kLogoY);
-  const std::string menu = newWindow(before);
+  const std::string menu = desk.NewWindowSince(before);
   ASSERT_FALSE(menu.empty()) << "no menu after a click on the logo";
   EXPECT_EQ(desk.Geometry(menu).Width, 230);
   keep("07-menu");
-  Eventually([&] {
-    auto focus = desk.Run({"xdotool", "getwindowfocus"});
-    return focus && focus->substr(0, focus->find('\n')) == menu;
-  });
+  desk.WaitForFocus(menu);
   desk.Key("Escape");
-  EXPECT_TRUE(Eventually([&] { return !shown(menu); })) << "Escape left the menu open";
+  EXPECT_TRUE(desk.WaitUntilGone(menu)) << "Escape left the menu open";
 
   // The caption drags the window.
   desk.Drag(at.X + 300, at.Y + kCaptionY, at.X + 360, at.Y + kCaptionY + 40);
@@ -153,10 +136,10 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // server has nobody to do that, and the window stays as it is.
   desk.Click(at.X + kMinimizeX, at.Y + kCaptionY);
   if (managed) {
-    EXPECT_TRUE(Eventually([&] { return !shown(started->Window); })) << "the window was not minimised";
+    EXPECT_TRUE(desk.WaitUntilGone(started->Window)) << "the window was not minimised";
     keep("09-minimised");
     desk.Run({"xdotool", "windowactivate", started->Window});
-    EXPECT_TRUE(Eventually([&] { return shown(started->Window); })) << "the window was not restored";
+    EXPECT_TRUE(Eventually([&] { return desk.IsShown(started->Window); })) << "the window was not restored";
   }
   ASSERT_TRUE(desk.WaitForColours(started->Window, 20)) << "the window came back blank";
   at = desk.Geometry(started->Window);
@@ -165,7 +148,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // Closed with the menu's Close item.
   before = desk.VisibleWindows();
   desk.Click(at.X + kLogoX, at.Y + kLogoY);
-  const std::string again = newWindow(before);
+  const std::string again = desk.NewWindowSince(before);
   ASSERT_FALSE(again.empty()) << "the menu did not open again";
   const TWindowGeometry m = desk.Geometry(again);
   desk.Click(m.X + 60, m.Y + 30);
