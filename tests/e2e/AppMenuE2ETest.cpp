@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DesktopSession.h"
@@ -17,18 +15,6 @@ namespace {
 class RealAppMenu : public ::testing::TestWithParam<TWindowManagerMode> {};
 
 MORVANE_ON_EVERY_DESKTOP(RealAppMenu);
-
-// The shown window of the menu's size, waiting up to two seconds.
-std::optional<std::string> MenuWindow(DesktopSession& Desk) {
-  for (int waited = 0; waited < 2000; waited += 50) {
-    for (const std::string& id : Desk.VisibleWindows()) {
-      const TWindowGeometry g = Desk.Geometry(id);
-      if (g.Width == 230 && g.Height == 189) return id;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return std::nullopt;
-}
 
 TEST_P(RealAppMenu, TheLogoOpensTheMenuEscapeClosesItAndItsCloseItemEndsTheProgram) {
   DesktopSession desk(GetParam());
@@ -42,22 +28,22 @@ TEST_P(RealAppMenu, TheLogoOpensTheMenuEscapeClosesItAndItsCloseItemEndsTheProgr
   const int logoX = at.X + 7, logoY = at.Y + 4;
 
   desk.Click(logoX + 27, logoY + 24);
-  auto menu = MenuWindow(desk);
-  ASSERT_TRUE(menu) << "no menu window after a click on the logo";
-  const TWindowGeometry m = desk.Geometry(*menu);
+  std::string menu = desk.NewWindowOfSize({}, 230, 189);
+  ASSERT_FALSE(menu.empty()) << "no menu window after a click on the logo";
+  const TWindowGeometry m = desk.Geometry(menu);
   EXPECT_EQ(m.X, logoX - 3);
   EXPECT_EQ(m.Y, logoY + 49 - 14);
 
   // Keys go to the menu once the display has given it the focus.
-  desk.WaitForFocus(*menu);
+  desk.WaitForFocus(menu);
   desk.Key("Escape");
-  EXPECT_TRUE(desk.WaitUntilGone(*menu)) << "Escape left the menu open";
+  EXPECT_TRUE(desk.WaitUntilGone(menu)) << "Escape left the menu open";
   EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
 
   desk.Click(logoX + 27, logoY + 24);
-  menu = MenuWindow(desk);
-  ASSERT_TRUE(menu) << "the menu did not open again";
-  const TWindowGeometry again = desk.Geometry(*menu);
+  menu = desk.NewWindowOfSize({}, 230, 189);
+  ASSERT_FALSE(menu.empty()) << "the menu did not open again";
+  const TWindowGeometry again = desk.Geometry(menu);
   // The item "Close" covers (11, 17) to (108, 48) of the menu.
   desk.Click(again.X + 60, again.Y + 30);
   std::optional<int> status = desk.WaitOrKill(app, 10000);

@@ -304,9 +304,17 @@ std::vector<std::string> DesktopSession::VisibleWindows() {
 }
 
 std::string DesktopSession::NewWindowSince(const std::vector<std::string>& Before, int TimeoutMs) {
+  return NewWindowOfSize(Before, 0, 0, TimeoutMs);
+}
+
+std::string DesktopSession::NewWindowOfSize(const std::vector<std::string>& Before, int Width, int Height,
+                                            int TimeoutMs) {
   for (int waited = 0;; waited += 30) {
-    for (const std::string& id : VisibleWindows())
-      if (std::find(Before.begin(), Before.end(), id) == Before.end()) return id;
+    for (const std::string& id : VisibleWindows()) {
+      if (std::find(Before.begin(), Before.end(), id) != Before.end()) continue;
+      const TWindowGeometry g = Width > 0 ? Geometry(id) : TWindowGeometry{};
+      if (Width == 0 || (g.Width == Width && g.Height == Height)) return id;
+    }
     if (waited >= TimeoutMs) return {};
     Pause(30);
   }

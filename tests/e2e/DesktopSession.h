@@ -83,6 +83,9 @@ class DesktopSession {
   // A window shown that is not among Before, waiting up to TimeoutMs;
   // empty when none came.
   std::string NewWindowSince(const std::vector<std::string>& Before, int TimeoutMs = 2000);
+  // The same for a window of Width x Height (a hint that comes up beside
+  // it is passed over).
+  std::string NewWindowOfSize(const std::vector<std::string>& Before, int Width, int Height, int TimeoutMs = 2000);
   // Whether the window is shown; waits up to TimeoutMs for it to be gone.
   bool IsShown(const std::string& WindowId);
   bool WaitUntilGone(const std::string& WindowId, int TimeoutMs = 2000);

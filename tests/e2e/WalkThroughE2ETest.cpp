@@ -115,9 +115,8 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // The application menu, closed with Escape.
   before = desk.VisibleWindows();
   desk.Click(at.X + kLogoX, at.Y + kLogoY);
-  const std::string menu = desk.NewWindowSince(before);
+  const std::string menu = desk.NewWindowOfSize(before, 230, 189);
   ASSERT_FALSE(menu.empty()) << "no menu after a click on the logo";
-  EXPECT_EQ(desk.Geometry(menu).Width, 230);
   keep("07-menu");
   desk.WaitForFocus(menu);
   desk.Key("Escape");
@@ -147,7 +146,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // Closed with the menu's Close item.
   before = desk.VisibleWindows();
   desk.Click(at.X + kLogoX, at.Y + kLogoY);
-  const std::string again = desk.NewWindowSince(before);
+  const std::string again = desk.NewWindowOfSize(before, 230, 189);
   ASSERT_FALSE(again.empty()) << "the menu did not open again";
   const TWindowGeometry m = desk.Geometry(again);
   desk.Click(m.X + 60, m.Y + 30);
