@@ -259,3 +259,7 @@ void THeadlessHost::ChangeGeometry(THostWindow Window, const TRect& Bounds, THos
 void THeadlessHost::RequestClose(THostWindow Window) {
   if (listener_ && windows_.count(Window)) listener_->HostCloseRequest(Window);
 }
+
+void THeadlessHost::AccessibleEvent(THostWindow Window, const TAccessibleNode& Node, TAccessibleEvent Event) {
+  AccessibleEvents.push_back({Window, Node, Event});
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/IAccessibleTree.h"
 #include "ui/IHost.h"
 
 class THeadlessHost : public IHost {
@@ -61,6 +62,8 @@ class THeadlessHost : public IHost {
   TPoint CursorPos() const override { return cursor_; }
   bool IsKeyDown(uint16_t Key) const override { return keys_.count(Key) != 0; }
   void ProcessEvents(int TimeoutMs) override;
+  void SetAccessibleTree(IAccessibleTree* Tree) override { accessibleTree_ = Tree; }
+  void AccessibleEvent(THostWindow Window, const TAccessibleNode& Node, TAccessibleEvent Event) override;
 
   // The test's side.
   const TWindowInfo* Info(THostWindow Window) const;
@@ -97,6 +100,16 @@ class THeadlessHost : public IHost {
   // delivers the reports itself, in any order.
   bool ReportsActivation = true;
 
+  // The accessible tree the program gave, as a desktop's screen reader
+  // reaches it, and every change it was told of, oldest first.
+  IAccessibleTree* AccessibleTree() const { return accessibleTree_; }
+  struct TAccessibleRecord {
+    THostWindow Window;
+    TAccessibleNode Node;
+    TAccessibleEvent Event;
+  };
+  std::vector<TAccessibleRecord> AccessibleEvents;
+
   int SystemMoves = 0;
   // Whether the desktop takes system moves and resizes (a window manager
   // does; a bare X server does not, and the platform moves the window).
@@ -111,6 +124,7 @@ class THeadlessHost : public IHost {
   void Raise(THostWindow Window);
 
   IHostListener* listener_ = nullptr;
+  IAccessibleTree* accessibleTree_ = nullptr;
   std::map<THostWindow, TWindowInfo> windows_;
   std::vector<THostWindow> order_;
   THostWindow nextId_ = 1;

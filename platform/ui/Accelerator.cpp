@@ -14,3 +14,12 @@ bool IsAccel(char32_t Ch, const std::string& Caption) {
   }
   return false;
 }
+
+std::string StripAccel(const std::string& Caption) {
+  std::string out;
+  for (size_t i = 0; i < Caption.size(); ++i) {
+    if (Caption[i] == '&' && i + 1 < Caption.size()) ++i;
+    out += Caption[i];
+  }
+  return out;
+}

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "AccessibleTypes.h"
 #include "ControlTypes.h"
 #include "core/Geometry.h"
 #include "graphics/TRegion.h"
 
 class TBitmap;
+class IAccessibleTree;
+class TAccessibleNode;
 
 using THostWindow = uint32_t;
 
@@ -105,4 +108,9 @@ class IHost {
   // Handles the events that are waiting; with TimeoutMs > 0 first waits up
   // to that long for one, with -1 without limit.
   virtual void ProcessEvents(int TimeoutMs) = 0;
+
+  // Where the host asks what assistive technologies see of its windows
+  // (nullptr: nothing), and how it is told of changes there.
+  virtual void SetAccessibleTree(IAccessibleTree* Tree) = 0;
+  virtual void AccessibleEvent(THostWindow Window, const TAccessibleNode& Node, TAccessibleEvent Event) = 0;
 };

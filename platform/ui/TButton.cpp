@@ -130,3 +130,15 @@ void TButton::Paint() {
     c->Pen()->SetStyle(psSolid);
   }
 }
+
+TAccessibleRole TButton::AccessibleRole(int Item) const {
+  return Item < 0 ? TAccessibleRole::PushButton : TCustomControl::AccessibleRole(Item);
+}
+
+std::vector<TAccessibleAction> TButton::AccessibleActions(int Item) const {
+  std::vector<TAccessibleAction> actions = TCustomControl::AccessibleActions(Item);
+  // A button is pressed for its modal result even without a handler.
+  if (Item < 0 && (actions.empty() || actions.front() != TAccessibleAction::Press))
+    actions.insert(actions.begin(), TAccessibleAction::Press);
+  return actions;
+}

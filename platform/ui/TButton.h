@@ -12,6 +12,8 @@ class TButton : public TCustomControl {
   std::string ClassName() const override { return "TButton"; }
   void WndProc(TMessage& Message) override;
   void Click() override;
+  TAccessibleRole AccessibleRole(int Item) const override;
+  std::vector<TAccessibleAction> AccessibleActions(int Item) const override;
 
   bool Default() const { return default_; }
   void SetDefault(bool Value);

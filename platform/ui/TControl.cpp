@@ -1,5 +1,8 @@
 #include "TControl.h"
 
+#include <atomic>
+
+#include "Accelerator.h"
 #include "TAction.h"
 #include "TActionLink.h"
 #include "TApplication.h"
@@ -18,7 +21,12 @@ TShiftState MouseKeysToShift(intptr_t Keys) {
   return s;
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_(std::make_unique<TFont>()) {
+namespace {
+std::atomic<uint64_t> nextAccessibleSerial{1};
+}  // namespace
+
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), font_(std::make_unique<TFont>()), accessibleSerial_(nextAccessibleSerial++) {
   WindowProc = [this](TMessage& m) { WndProc(m); };
   font_->OnChange = [this](TObject*) { FontChanged(); };
 }
@@ -225,6 +233,8 @@ void TControl::SetText(const std::string& Value) {
   if (text_ == Value) return;
   text_ = Value;
   Perform(CM_TEXTCHANGED);
+  // With a name of its own, the text is what the control says: its value.
+  NotifyAccessible(accessibleName_.empty() ? TAccessibleEvent::NameChanged : TAccessibleEvent::ValueChanged);
 }
 
 void TControl::FontChanged() {
@@ -354,4 +364,53 @@ TCustomForm* TControl::ParentForm() const {
   const TControl* c = this;
   while (c->parent_) c = c->parent_;
   return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+}
+
+TAccessibleRole TControl::AccessibleRole(int) const { return TAccessibleRole::Pane; }
+
+std::string TControl::AccessibleName(int Item) const {
+  if (Item >= 0) return {};
+  if (!accessibleName_.empty()) return accessibleName_;
+  if (!text_.empty()) return StripAccel(text_);
+  return hint_;
+}
+
+std::string TControl::AccessibleDescription(int Item) const {
+  if (Item >= 0 || AccessibleName(Item) == hint_) return {};
+  return hint_;
+}
+
+std::string TControl::AccessibleValue(int) const { return {}; }
+
+TAccessibleStates TControl::AccessibleStates(int) const {
+  TAccessibleStates s;
+  bool enabled = true;
+  for (const TControl* c = this; c; c = c->parent_) enabled = enabled && c->enabled_;
+  if (enabled) s.Include(TAccessibleState::Enabled);
+  if (visible_) s.Include(TAccessibleState::Visible);
+  if (Showing()) s.Include(TAccessibleState::Showing);
+  return s;
+}
+
+TRect TControl::AccessibleRect(int) const { return ClientRect(); }
+
+std::vector<TAccessibleAction> TControl::AccessibleActions(int Item) const {
+  if (Item < 0 && (OnClick || actionLink_)) return {TAccessibleAction::Press};
+  return {};
+}
+
+bool TControl::DoAccessibleAction(int Item, TAccessibleAction Action) {
+  if (Item >= 0 || Action != TAccessibleAction::Press) return false;
+  Click();
+  return true;
+}
+
+void TControl::SetAccessibleName(const std::string& Value) {
+  if (accessibleName_ == Value) return;
+  accessibleName_ = Value;
+  NotifyAccessible(TAccessibleEvent::NameChanged);
+}
+
+void TControl::NotifyAccessible(TAccessibleEvent Event, int Item) {
+  if (Application) Application->Windows().Accessibility().Notify(this, Item, Event);
 }

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "AccessibleTypes.h"
 #include "ControlTypes.h"
 #include "Messages.h"
 #include "core/TComponent.h"
@@ -124,6 +126,30 @@ class TControl : public TComponent {
   // The form this control sits on (the top of its parent chain), if any.
   TCustomForm* ParentForm() const;
 
+  // What an assistive technology is told of this control (Item -1) or of
+  // one of its AccessibleItemCount() items, such as a list's rows.
+  virtual TAccessibleRole AccessibleRole(int Item) const;
+  // The explicit name, else the caption without its "&", else the hint.
+  virtual std::string AccessibleName(int Item) const;
+  virtual std::string AccessibleDescription(int Item) const;
+  virtual std::string AccessibleValue(int Item) const;
+  virtual TAccessibleStates AccessibleStates(int Item) const;
+  // In client coordinates; the control's client rectangle for -1.
+  virtual TRect AccessibleRect(int Item) const;
+  virtual int AccessibleItemCount() const { return 0; }
+  virtual std::vector<TAccessibleAction> AccessibleActions(int Item) const;
+  // Carries out an action as the user would; false when it is not offered.
+  virtual bool DoAccessibleAction(int Item, TAccessibleAction Action);
+  // A name for a control whose text does not say what it is (a button
+  // that shows a glyph); empty for the default.
+  const std::string& ExplicitAccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& Value);
+  // Never reused, so a node of a freed control cannot be mistaken for one
+  // of a new control at the same address.
+  uint64_t AccessibleSerial() const { return accessibleSerial_; }
+  // Tells the desktop's assistive technologies of a change here.
+  void NotifyAccessible(TAccessibleEvent Event, int Item = -1);
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TNotifyEvent OnResize;
@@ -175,4 +201,6 @@ class TControl : public TComponent {
   TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TControlState controlState_;
   std::unique_ptr<TControlActionLink> actionLink_;
+  std::string accessibleName_;
+  uint64_t accessibleSerial_;
 };

@@ -326,3 +326,19 @@ void TCustomForm::SetFocusedControl(TWinControl* Control) {
   }
   if (clear.c) Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<intptr_t>(Control));
 }
+
+TAccessibleRole TCustomForm::AccessibleRole(int Item) const {
+  return Item < 0 ? TAccessibleRole::Window : TCustomControl::AccessibleRole(Item);
+}
+
+std::string TCustomForm::AccessibleName(int Item) const {
+  if (Item >= 0 || !ExplicitAccessibleName().empty() || !Text().empty() || !Application)
+    return TCustomControl::AccessibleName(Item);
+  return Application->Title();
+}
+
+TAccessibleStates TCustomForm::AccessibleStates(int Item) const {
+  TAccessibleStates s = TCustomControl::AccessibleStates(Item);
+  if (Item < 0 && Active()) s.Include(TAccessibleState::Active);
+  return s;
+}

@@ -29,6 +29,10 @@ class TCustomForm : public TCustomControl {
   std::string ClassName() const override { return "TCustomForm"; }
   void WndProc(TMessage& Message) override;
   void CreateParams(TCreateParams& Params) const override;
+  // A window named by its title, as the taskbar shows it.
+  TAccessibleRole AccessibleRole(int Item) const override;
+  std::string AccessibleName(int Item) const override;
+  TAccessibleStates AccessibleStates(int Item) const override;
 
   void SetClientSize(int AWidth, int AHeight) { SetBounds(Left(), Top(), AWidth, AHeight); }
   TFormBorderStyle BorderStyle() const { return borderStyle_; }

@@ -12,6 +12,7 @@ class TImage : public TGraphicControl {
   explicit TImage(TComponent* AOwner);
   ~TImage() override;
   std::string ClassName() const override { return "TImage"; }
+  TAccessibleRole AccessibleRole(int) const override { return TAccessibleRole::Graphic; }
 
   TPicture* Picture() const { return picture_.get(); }
   bool AutoSize() const { return autoSize_; }

@@ -1,5 +1,7 @@
 #include "TLabel.h"
 
+#include "Accelerator.h"
+
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetBounds(0, 0, 65, 17);
   SetControlStyle(ControlStyle().Include(csReplicatable));
@@ -91,4 +93,11 @@ void TLabel::SetShowAccelChar(bool Value) {
   showAccelChar_ = Value;
   AdjustBounds();
   Invalidate();
+}
+
+TAccessibleRole TLabel::AccessibleRole(int) const { return TAccessibleRole::StaticText; }
+
+std::string TLabel::AccessibleValue(int Item) const {
+  if (Item >= 0 || ExplicitAccessibleName().empty()) return {};
+  return ShowAccelChar() ? StripAccel(Text()) : Text();
 }

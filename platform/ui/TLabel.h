@@ -8,6 +8,10 @@ class TLabel : public TGraphicControl {
   explicit TLabel(TComponent* AOwner);
   std::string ClassName() const override { return "TLabel"; }
   void WndProc(TMessage& Message) override;
+  // Static text; a label given a name of its own (the title of a value it
+  // shows) tells its text as its value.
+  TAccessibleRole AccessibleRole(int Item) const override;
+  std::string AccessibleValue(int Item) const override;
 
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment Value);

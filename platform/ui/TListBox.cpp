@@ -108,6 +108,7 @@ void TListBox::SetItemIndex(int Value) {
   itemIndex_ = Value;
   if (Value >= 0) ScrollIntoView(Value);
   Invalidate();
+  NotifyAccessible(TAccessibleEvent::SelectionChanged, Value);
 }
 
 void TListBox::SetTopIndex(int Value) {
@@ -149,6 +150,7 @@ void TListBox::SelectByUser(int Index) {
   itemIndex_ = Index;
   ScrollIntoView(Index);
   Invalidate();
+  NotifyAccessible(TAccessibleEvent::SelectionChanged, Index);
   Click();
 }
 
@@ -349,4 +351,41 @@ void TListBox::PaintScrollBar(const TListBoxLayout& l) {
     c->Brush()->SetColor(RGB(205, 205, 205));
     c->FillRect({l.Thumb.Left + 2, l.Thumb.Top + 1, l.Thumb.Right - 2, l.Thumb.Bottom - 1});
   }
+}
+
+TAccessibleRole TListBox::AccessibleRole(int Item) const {
+  return Item < 0 ? TAccessibleRole::List : TAccessibleRole::ListItem;
+}
+
+std::string TListBox::AccessibleName(int Item) const {
+  if (Item < 0) return TCustomControl::AccessibleName(Item);
+  return Item < Count() ? items_->Strings(Item) : std::string();
+}
+
+TAccessibleStates TListBox::AccessibleStates(int Item) const {
+  TAccessibleStates s = TCustomControl::AccessibleStates(Item);
+  if (Item < 0) return s;
+  s.Include(TAccessibleState::Selectable);
+  if (Item == itemIndex_) {
+    s.Include(TAccessibleState::Selected);
+    if (Focused()) s.Include(TAccessibleState::Focused);
+  }
+  // A row scrolled out of view is not on the screen.
+  TListBoxLayout l = Layout();
+  if (Item < topIndex_ || Item >= topIndex_ + l.VisibleRows) s.Exclude(TAccessibleState::Showing);
+  return s;
+}
+
+TRect TListBox::AccessibleRect(int Item) const { return Item < 0 ? ClientRect() : ItemRect(Item); }
+
+std::vector<TAccessibleAction> TListBox::AccessibleActions(int Item) const {
+  if (Item < 0) return TCustomControl::AccessibleActions(Item);
+  return {TAccessibleAction::Select, TAccessibleAction::Press};
+}
+
+bool TListBox::DoAccessibleAction(int Item, TAccessibleAction Action) {
+  if (Item < 0) return TCustomControl::DoAccessibleAction(Item, Action);
+  if (Item >= Count()) return false;
+  SelectByUser(Item);
+  return true;
 }

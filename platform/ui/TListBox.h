@@ -31,6 +31,16 @@ class TListBox : public TCustomControl {
   void WndProc(TMessage& Message) override;
   void Invalidate() override;
 
+  // A list whose rows are its items; selecting or pressing a row selects
+  // it as a click on it does.
+  TAccessibleRole AccessibleRole(int Item) const override;
+  std::string AccessibleName(int Item) const override;
+  TAccessibleStates AccessibleStates(int Item) const override;
+  TRect AccessibleRect(int Item) const override;
+  int AccessibleItemCount() const override { return Count(); }
+  std::vector<TAccessibleAction> AccessibleActions(int Item) const override;
+  bool DoAccessibleAction(int Item, TAccessibleAction Action) override;
+
   TStringList* Items() const { return items_.get(); }
   int Count() const { return items_->Count(); }
   // -1 for none. Setting it from code does not run OnClick.

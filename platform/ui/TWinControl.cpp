@@ -670,3 +670,23 @@ void TWinControl::Loaded() {
   TControl::Loaded();
   if (alignPending_) Realign();
 }
+
+TAccessibleStates TWinControl::AccessibleStates(int Item) const {
+  TAccessibleStates s = TControl::AccessibleStates(Item);
+  if (Item >= 0) return s;
+  if (tabStop_ && CanFocus()) s.Include(TAccessibleState::Focusable);
+  if (Focused()) s.Include(TAccessibleState::Focused);
+  return s;
+}
+
+std::vector<TAccessibleAction> TWinControl::AccessibleActions(int Item) const {
+  std::vector<TAccessibleAction> actions = TControl::AccessibleActions(Item);
+  if (Item < 0 && tabStop_ && CanFocus()) actions.push_back(TAccessibleAction::Focus);
+  return actions;
+}
+
+bool TWinControl::DoAccessibleAction(int Item, TAccessibleAction Action) {
+  if (Item >= 0 || Action != TAccessibleAction::Focus) return TControl::DoAccessibleAction(Item, Action);
+  SetFocus();
+  return true;
+}

@@ -47,6 +47,11 @@ class TWinControl : public TControl {
   bool Focused() const;
   virtual void SetFocus();
 
+  // Focusable when it takes the focus by Tab; Focus moves it here.
+  TAccessibleStates AccessibleStates(int Item) const override;
+  std::vector<TAccessibleAction> AccessibleActions(int Item) const override;
+  bool DoAccessibleAction(int Item, TAccessibleAction Action) override;
+
   // The rectangle aligned children are placed in.
   virtual void AdjustClientRect(TRect& Rect) const {}
   void Realign();

@@ -104,8 +104,8 @@ constexpr uint8_t kKeyToggled = 0x01;
 
 }  // namespace
 
-TWindowManager::TWindowManager(IHost& Host) : host_(Host) {}
-TWindowManager::~TWindowManager() = default;
+TWindowManager::TWindowManager(IHost& Host) : host_(Host) { host_.SetAccessibleTree(&accessibility_); }
+TWindowManager::~TWindowManager() { host_.SetAccessibleTree(nullptr); }
 
 TWindowManager::Window* TWindowManager::Find(const TWinControl* TopLevel) const {
   for (const auto& w : windows_)
@@ -654,6 +654,7 @@ void TWindowManager::SetFocus(TWinControl* Control) {
   if (old) old->Perform(WM_KILLFOCUS, reinterpret_cast<intptr_t>(Control));
   // Unless the loser's handler freed the control or moved the focus on.
   if (Control && focus_ == Control) Control->Perform(WM_SETFOCUS, reinterpret_cast<intptr_t>(old.Get()));
+  if (Control && focus_ == Control) Control->NotifyAccessible(TAccessibleEvent::Focus);
 }
 
 void TWindowManager::SetKeyboardGrab(TWinControl* Control) { keyboardGrab_ = Control; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IHost.h"
+#include "TAccessibleTree.h"
 #include "core/Geometry.h"
 #include "core/TWeak.h"
 
@@ -25,6 +26,8 @@ class TWindowManager : public IHostListener {
   ~TWindowManager() override;
 
   IHost& Host() const { return host_; }
+  // What assistive technologies see of the windows.
+  TAccessibleTree& Accessibility() { return accessibility_; }
 
   // Top-level windows.
   THostWindow Attach(TWinControl* TopLevel, const THostWindowParams& Params);
@@ -134,6 +137,7 @@ class TWindowManager : public IHostListener {
   static constexpr int64_t kActivationReportMs = 1000;
 
   IHost& host_;
+  TAccessibleTree accessibility_{*this};
   std::vector<std::unique_ptr<Window>> windows_;
   TWeak<TControl> capture_;
   TWeak<TControl> mouseControl_;
