@@ -8,12 +8,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include "ScanCodeKeys.h"
+#include "TQtAccessibility.h"
 #include "graphics/QtBridge.h"
 #include "graphics/TBitmap.h"
 #include "ui/Messages.h"
@@ -119,6 +121,9 @@ class TQtHostWindow : public QRasterWindow {
     if (flags != this->flags()) setFlags(flags);
   }
 
+  // What assistive technologies see of this window: its root node.
+  QAccessibleInterface* AccessibleRoot() { return host_.Accessibility().CreateRoot(id_, this); }
+
   void Show(const QImage* image) { image_ = image; }
   const QImage* image_ = nullptr;
   bool settingGeometry = false;
@@ -216,10 +221,41 @@ struct TQtHost::Waker {
   QTimer timer;
 };
 
-TQtHost::TQtHost() : waker_(std::make_unique<Waker>()) { waker_->timer.setSingleShot(true); }
+struct TQtHost::Doomed {
+  std::vector<QPointer<TQtHostWindow>> windows;
+};
+
+namespace {
+
+// Qt asks this for the accessible object of each of its objects; the
+// host's windows answer with their root node.
+QAccessibleInterface* AccessibleWindowFactory(const QString&, QObject* Object) {
+  auto* window = dynamic_cast<TQtHostWindow*>(Object);
+  return window ? window->AccessibleRoot() : nullptr;
+}
+
+}  // namespace
+
+TQtHost::TQtHost()
+    : waker_(std::make_unique<Waker>()),
+      doomed_(std::make_unique<Doomed>()),
+      accessibility_(std::make_shared<TQtAccessibility>([this](THostWindow Window) -> QWindow* { return Find(Window); })) {
+  waker_->timer.setSingleShot(true);
+  static bool factoryInstalled = false;
+  if (!factoryInstalled) QAccessible::installFactory(AccessibleWindowFactory);
+  factoryInstalled = true;
+}
 
 TQtHost::~TQtHost() {
+  accessibility_->SetTree(nullptr);
   for (auto& [id, w] : windows_) delete w;
+  for (QPointer<TQtHostWindow>& w : doomed_->windows) delete w.data();
+}
+
+void TQtHost::SetAccessibleTree(IAccessibleTree* Tree) { accessibility_->SetTree(Tree); }
+
+void TQtHost::AccessibleEvent(THostWindow, const TAccessibleNode& Node, TAccessibleEvent Event) {
+  accessibility_->Send(Node, Event);
 }
 
 TQtHostWindow* TQtHost::Find(THostWindow Window) const {
@@ -258,6 +294,8 @@ void TQtHost::DestroyWindow(THostWindow Window) {
   w->image_ = nullptr;
   // The window may be inside one of its own event handlers.
   w->deleteLater();
+  std::erase_if(doomed_->windows, [](const QPointer<TQtHostWindow>& d) { return d.isNull(); });
+  doomed_->windows.emplace_back(w);
 }
 
 void TQtHost::SetBounds(THostWindow Window, const TRect& Bounds) {

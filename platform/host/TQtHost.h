@@ -9,6 +9,7 @@
 
 #include "ui/IHost.h"
 
+class TQtAccessibility;
 class TQtHostWindow;
 
 class TQtHost : public IHost {
@@ -35,6 +36,11 @@ class TQtHost : public IHost {
   TPoint CursorPos() const override;
   bool IsKeyDown(uint16_t Key) const override;
   void ProcessEvents(int TimeoutMs) override;
+  // Each window's accessible object (Qt's, through a factory for the
+  // host's windows) is the control it shows, with the controls in it.
+  void SetAccessibleTree(IAccessibleTree* Tree) override;
+  void AccessibleEvent(THostWindow Window, const TAccessibleNode& Node, TAccessibleEvent Event) override;
+  TQtAccessibility& Accessibility() const { return *accessibility_; }
 
   // What the desktop is told of a window (for tests of the host).
   struct TWindowTraits {
@@ -59,4 +65,9 @@ class TQtHost : public IHost {
   std::set<uint16_t> keys_;
   struct Waker;
   std::unique_ptr<Waker> waker_;
+  // Windows destroyed while inside their own handlers, deleted later by
+  // Qt, or with the host when it goes first.
+  struct Doomed;
+  std::unique_ptr<Doomed> doomed_;
+  std::shared_ptr<TQtAccessibility> accessibility_;
 };
