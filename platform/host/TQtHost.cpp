@@ -121,8 +121,12 @@ class TQtHostWindow : public QRasterWindow {
     if (flags != this->flags()) setFlags(flags);
   }
 
-  // What assistive technologies see of this window: its root node.
-  QAccessibleInterface* AccessibleRoot() { return host_.Accessibility().CreateRoot(id_, this); }
+  // What assistive technologies see of this window: its root node, made
+  // by Qt's factory; the application lists only windows that name a root.
+  QAccessibleInterface* CreateAccessibleRoot() { return host_.Accessibility().CreateRoot(id_, this); }
+  QAccessibleInterface* accessibleRoot() const override {
+    return QAccessible::queryAccessibleInterface(const_cast<TQtHostWindow*>(this));
+  }
 
   void Show(const QImage* image) { image_ = image; }
   const QImage* image_ = nullptr;
@@ -231,7 +235,7 @@ namespace {
 // host's windows answer with their root node.
 QAccessibleInterface* AccessibleWindowFactory(const QString&, QObject* Object) {
   auto* window = dynamic_cast<TQtHostWindow*>(Object);
-  return window ? window->AccessibleRoot() : nullptr;
+  return window ? window->CreateAccessibleRoot() : nullptr;
 }
 
 }  // namespace

@@ -76,6 +76,11 @@ TEST_F(QtAccessible, TheWindowIsTheFormWithItsControlsAndTheListsRows) {
   EXPECT_EQ(root->role(), QAccessible::Window);
   EXPECT_EQ(root->text(QAccessible::Name), "Accessible");
   EXPECT_EQ(root->object(), window);
+  // The application lists the window, so a reader finds it from there.
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+  ASSERT_TRUE(application);
+  EXPECT_GE(application->indexOfChild(root), 0);
+  EXPECT_EQ(root->parent(), application);
   ASSERT_EQ(root->childCount(), 2);
 
   QAccessibleInterface* button = ChildNamed(root, "Kill Process");
