@@ -432,6 +432,8 @@ void TdlgMain::CreateLayout() {
     v->SetShowAccelChar(false);
     v->Font()->SetColor(clMaroon);
     v->SetColor(clBtnFace);
+    // A screen reader hears the title with the value.
+    v->SetAccessibleName(r.caption);
     *r.value = v;
   }
 

@@ -505,3 +505,42 @@ TEST_F(MainWindow, AltShowsTheTabsTipAndWDescendsToTheButtonsWhoseLettersAreNone
   EXPECT_EQ(beep.Count(), 1);
   EXPECT_EQ(desk.App().Windows().CaptureControl(), nullptr);
 }
+
+// What a screen reader finds on the main window: buttons by their names
+// with their states, the caption buttons named, the one tab selected, the
+// details labels with their values, and a kill done through actions alone.
+TEST_F(MainWindow, AScreenReaderFindsTheControlsAndKillsThroughTheirActions) {
+  Open();
+  IAccessibleTree* tree = desk.Host().AccessibleTree();
+  ASSERT_TRUE(tree);
+  TAdvToolBarPager* pager = form->AdvToolBarPager1;
+  EXPECT_EQ(tree->Name(tree->Root(form->HostWindow())), "Morvane");
+  struct Button {
+    TControl* control;
+    const char* name;
+    bool enabled;
+  };
+  const Button buttons[] = {{form->gbtnRefreshList, "Refresh List", true}, {form->gbtnKillProcess, "Kill Process", false},
+                            {form->gbtnHelp, "Help", true},               {form->AdvGlowButton4, "Close", true},
+                            {form->gbtnInternet, "Internet", true},       {pager->CloseButton(), "Close", true},
+                            {pager->MinButton(), "Minimize", true},       {pager->MaxButton(), "Maximize", false}};
+  for (const Button& b : buttons) {
+    SCOPED_TRACE(b.name);
+    TAccessibleNode node(b.control);
+    EXPECT_EQ(tree->Role(node), TAccessibleRole::PushButton);
+    EXPECT_EQ(tree->Name(node), b.name);
+    EXPECT_EQ(tree->States(node).Contains(TAccessibleState::Enabled), b.enabled);
+    EXPECT_EQ(tree->Actions(node), std::vector<TAccessibleAction>{TAccessibleAction::Press});
+  }
+  ASSERT_EQ(tree->ChildCount(TAccessibleNode(pager)), pager->ControlCount() + 1);
+  TAccessibleNode tab(pager, 0);
+  EXPECT_EQ(tree->Role(tab), TAccessibleRole::PageTab);
+  EXPECT_EQ(tree->Name(tab), "Actions");
+  EXPECT_TRUE(tree->States(tab).Contains(TAccessibleState::Selected));
+
+  ASSERT_TRUE(tree->DoAction(TAccessibleNode(List(), 1), TAccessibleAction::Select));
+  EXPECT_EQ(tree->Name(TAccessibleNode(form->TheProcID)), "Process ID");
+  EXPECT_EQ(tree->Value(TAccessibleNode(form->TheProcID)), "42");
+  ASSERT_TRUE(tree->DoAction(TAccessibleNode(form->gbtnKillProcess), TAccessibleAction::Press));
+  EXPECT_EQ(termination.Terminated, (std::vector<uint32_t>{42}));
+}

@@ -51,6 +51,9 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   // The parent form's modal result, the host's click hook, then the
   // action or OnClick.
   void Click() override;
+  TAccessibleRole AccessibleRole(int Item) const override {
+    return Item < 0 ? TAccessibleRole::PushButton : TCustomControl::AccessibleRole(Item);
+  }
   // Replaces the colour sets by the preset of a style code and repaints.
   void ApplyStyleCode(int Code) override;
   // "OfficeHint": the button's Office hint information.

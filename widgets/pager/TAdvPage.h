@@ -38,6 +38,7 @@ class TAdvPage : public TCustomControl {
   explicit TAdvPage(TComponent* AOwner);
   ~TAdvPage() override;
   std::string ClassName() const override { return "TAdvPage"; }
+  TAccessibleRole AccessibleRole(int) const override { return TAccessibleRole::PropertyPage; }
   void WndProc(TMessage& Message) override;
   // "OfficeHint": the Office hint information of the control itself.
   TPersistent* PublishedObject(std::string_view Name) const override;

@@ -35,6 +35,7 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   explicit TAdvToolBar(TComponent* AOwner);
   ~TAdvToolBar() override;
   std::string ClassName() const override { return "TAdvToolBar"; }
+  TAccessibleRole AccessibleRole(int) const override { return TAccessibleRole::ToolBar; }
   void WndProc(TMessage& Message) override;
   // "OfficeHint": the Office hint information of the control itself.
   TPersistent* PublishedObject(std::string_view Name) const override;

@@ -323,18 +323,20 @@ void TAdvToolBarPager::UpdateCaptionButtons(bool RebuildGlyphs) {
     return;
   }
   if (!closeButton_) savedRightIndent_ = caption_->RightIndent;
-  auto make = [this](TAdvGlowButton*& Button, void (TAdvToolBarPager::*Action)(TObject*)) {
+  // The buttons show glyphs only; a screen reader hears their names.
+  auto make = [this](TAdvGlowButton*& Button, void (TAdvToolBarPager::*Action)(TObject*), const char* Name) {
     if (Button) return;
     Button = new TAdvGlowButton(this);
     Button->SetParent(this);
     Button->SetCaption("");
+    Button->SetAccessibleName(Name);
     Button->SetTransparent(true);
     Button->SetBounds(0, 0, 16, 16);
     Button->OnClick = [this, Action](TObject* Sender) { (this->*Action)(Sender); };
   };
-  make(closeButton_, &TAdvToolBarPager::CloseButtonClick);
-  make(maxButton_, &TAdvToolBarPager::MaxButtonClick);
-  make(minButton_, &TAdvToolBarPager::MinButtonClick);
+  make(closeButton_, &TAdvToolBarPager::CloseButtonClick, "Close");
+  make(maxButton_, &TAdvToolBarPager::MaxButtonClick, "Maximize");
+  make(minButton_, &TAdvToolBarPager::MinButtonClick, "Minimize");
 
   const TCaptionButtonPlaces places = CaptionButtonPlaces(Metrics());
   const std::array<std::pair<TAdvGlowButton*, TRect>, 3> buttons{
@@ -1559,4 +1561,40 @@ void TAdvToolBarPager::MouseLeft() {
   StartTabFade(hotIndex_, -20, tamHover);
   hotIndex_ = -1;
   InvalidateTabRow();
+}
+
+// --- accessibility ------------------------------------------------------------
+
+TAccessibleRole TAdvToolBarPager::AccessibleRole(int Item) const {
+  return Item < 0 ? TAccessibleRole::PageTabList : TAccessibleRole::PageTab;
+}
+
+std::string TAdvToolBarPager::AccessibleName(int Item) const {
+  if (Item < 0) return TCustomControl::AccessibleName(Item);
+  TAdvPage* page = Pages(Item);
+  return page ? StripAccel(page->Caption()) : std::string();
+}
+
+TAccessibleStates TAdvToolBarPager::AccessibleStates(int Item) const {
+  TAccessibleStates s = TCustomControl::AccessibleStates(Item);
+  if (Item < 0) return s;
+  s.Include(TAccessibleState::Selectable);
+  if (Item == activeIndex_) s.Include(TAccessibleState::Selected);
+  if (TabRect(Item).Left < 0) s.Exclude(TAccessibleState::Showing);
+  return s;
+}
+
+TRect TAdvToolBarPager::AccessibleRect(int Item) const {
+  return Item < 0 ? TCustomControl::AccessibleRect(Item) : TabRect(Item);
+}
+
+std::vector<TAccessibleAction> TAdvToolBarPager::AccessibleActions(int Item) const {
+  if (Item < 0) return TCustomControl::AccessibleActions(Item);
+  return {TAccessibleAction::Select, TAccessibleAction::Press};
+}
+
+bool TAdvToolBarPager::DoAccessibleAction(int Item, TAccessibleAction Action) {
+  if (Item < 0) return TCustomControl::DoAccessibleAction(Item, Action);
+  SelectPage(Item);
+  return true;
 }

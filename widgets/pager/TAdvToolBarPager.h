@@ -48,6 +48,14 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   void WndProc(TMessage& Message) override;
   // "OfficeHint": the Office hint information of the control itself.
   TPersistent* PublishedObject(std::string_view Name) const override;
+  // The tabs are its items: selecting or pressing one selects its page.
+  TAccessibleRole AccessibleRole(int Item) const override;
+  std::string AccessibleName(int Item) const override;
+  TAccessibleStates AccessibleStates(int Item) const override;
+  TRect AccessibleRect(int Item) const override;
+  int AccessibleItemCount() const override { return PageCount(); }
+  std::vector<TAccessibleAction> AccessibleActions(int Item) const override;
+  bool DoAccessibleAction(int Item, TAccessibleAction Action) override;
   TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
   // Copies the information.
   void SetOfficeHint(const TAdvHintInfo* Value);
