@@ -10,6 +10,7 @@ packages=(
   fonts-wine
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils openbox util-linux desktop-file-utils
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -41,6 +41,15 @@ std::vector<std::string> EnvironmentWith(const std::string& display, const std::
   return env;
 }
 
+// Adds each NAME=VALUE entry of Entries to Env, replacing one of the same name.
+void AddEntries(std::vector<std::string>& Env, const std::vector<std::string>& Entries) {
+  for (const std::string& entry : Entries) {
+    std::string name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(Env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+    Env.push_back(entry);
+  }
+}
+
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace
@@ -157,11 +166,7 @@ void DesktopSession::Stop() {
 pid_t DesktopSession::Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env) {
   std::vector<std::string> argv = Argv;
   std::vector<std::string> env = EnvironmentWith(display_, dir_);
-  for (const std::string& entry : Env) {
-    std::string name = entry.substr(0, entry.find('=') + 1);
-    std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
-    env.push_back(entry);
-  }
+  AddEntries(env, Env);
   auto args = Pointers(argv);
   auto envp = Pointers(env);
   posix_spawn_file_actions_t fa;
@@ -185,11 +190,13 @@ std::optional<int> DesktopSession::WaitOrKill(pid_t Pid, int TimeoutMs) {
   return std::nullopt;
 }
 
-std::optional<std::string> DesktopSession::Run(const std::vector<std::string>& Argv) {
+std::optional<std::string> DesktopSession::Run(const std::vector<std::string>& Argv,
+                                               const std::vector<std::string>& Env) {
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   std::vector<std::string> argv = Argv;
   std::vector<std::string> env = EnvironmentWith(display_, dir_);
+  AddEntries(env, Env);
   auto args = Pointers(argv);
   auto envp = Pointers(env);
   posix_spawn_file_actions_t fa;

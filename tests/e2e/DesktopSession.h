@@ -52,9 +52,10 @@ class DesktopSession {
   // Waits up to TimeoutMs for a started program to end: its wait status;
   // a program still running then is killed, reaped, and nullopt returned.
   std::optional<int> WaitOrKill(pid_t Pid, int TimeoutMs);
-  // Runs a program on the display to its end; its standard output, or
-  // nothing when it failed.
-  std::optional<std::string> Run(const std::vector<std::string>& Argv);
+  // Runs a program on the display to its end, with the entries of Env
+  // added or replaced as Start does; its standard output, or nothing when
+  // it failed.
+  std::optional<std::string> Run(const std::vector<std::string>& Argv, const std::vector<std::string>& Env = {});
   // Starts the program under test in a private PID namespace with its own
   // /proc, beside a victim of the test's own (a copy of sleep named
   // "victim", so that type-ahead "v" selects it): nothing else is in the

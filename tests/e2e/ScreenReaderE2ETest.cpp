@@ -1,0 +1,82 @@
+// The built program as a screen reader meets it: a private accessibility
+// bus on the test's display, the program on it, and a real AT-SPI client
+// (atspi_kill.py) that reads the window's title, selects the victim's row
+// and presses Kill Process through their actions. The victim, started by
+// the test in the program's private PID namespace, must die of it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "DesktopSession.h"
+
+namespace {
+
+constexpr const char* kPython = "/usr/bin/python3";
+// at-spi2-core's launcher of the accessibility bus, which a session bus
+// starts when a client asks for org.a11y.Bus.
+constexpr const char* kBusLauncher = "/usr/libexec/at-spi-bus-launcher";
+
+// The wait status the namespace's first process wrote for the victim.
+std::optional<int> VictimStatus(const std::filesystem::path& File, int TimeoutMs) {
+  for (int waited = 0; waited <= TimeoutMs; waited += 50) {
+    std::ifstream in(File);
+    std::string line;
+    if (std::getline(in, line)) return std::atoi(line.c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TEST(ScreenReader, ReadsTheWindowSelectsTheVictimAndPressesKill) {
+  DesktopSession desk;
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
+  if (!std::filesystem::exists(kBusLauncher) || !desk.Run({"dbus-daemon", "--version"}))
+    GTEST_SKIP() << "the accessibility bus is not installed (the set-up installs at-spi2-core and dbus)";
+  if (!desk.Run({kPython, "-c", "import pyatspi"}))
+    GTEST_SKIP() << "python3-pyatspi is not installed (the set-up installs it)";
+
+  // A private session bus in a PID namespace of its own, so that what it
+  // starts goes with it: the accessibility bus launcher (org.a11y.Bus),
+  // the accessibility bus and its registry. Clients find the accessibility
+  // bus through the session bus, as on a desktop; Qt's bridge is switched
+  // on for the program, where a desktop would say a reader runs.
+  const std::filesystem::path folder = desk.Folder();
+  const std::filesystem::path socket = folder / "session-bus";
+  ASSERT_GT(desk.Start({"unshare", "--pid", "--fork", "--kill-child", "dbus-daemon", "--session", "--nofork",
+                        "--nopidfile", "--address", "unix:path=" + socket.string()}),
+            0);
+  for (int waited = 0; waited < 5000 && !std::filesystem::exists(socket); waited += 50)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(std::filesystem::exists(socket)) << "the session bus did not start";
+  const std::vector<std::string> env = {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string(),
+                                        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+
+  std::filesystem::copy_file("/bin/sleep", folder / "victim");
+  const std::filesystem::path victimStatus = folder / "victim.status";
+  pid_t space = desk.Start({"unshare", "--pid", "--fork", "--mount-proc", "--kill-child", E2E_INIT,
+                            victimStatus.string(), (folder / "victim").string(), "600", "--", ProgramUnderTest()},
+                           env);
+  ASSERT_GT(space, 0);
+  ASSERT_TRUE(desk.FindWindow("Morvane")) << "the window titled Morvane did not appear";
+
+  const std::string script = (std::filesystem::path(__FILE__).parent_path() / "atspi_kill.py").string();
+  std::optional<std::string> said = desk.Run({kPython, script, "victim"}, env);
+  ASSERT_TRUE(said) << "the client failed";
+  EXPECT_NE(said->find("TITLE Morvane\n"), std::string::npos) << *said;
+  ASSERT_NE(said->find("PRESSED\n"), std::string::npos) << *said;
+
+  std::optional<int> status = VictimStatus(victimStatus, 10000);
+  ASSERT_TRUE(status) << "the victim was still running; the client said:\n" << *said;
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
+  EXPECT_EQ(waitpid(space, nullptr, WNOHANG), 0) << "the program ended";
+}
