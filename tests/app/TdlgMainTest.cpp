@@ -544,3 +544,28 @@ TEST_F(MainWindow, AScreenReaderFindsTheControlsAndKillsThroughTheirActions) {
   ASSERT_TRUE(tree->DoAction(TAccessibleNode(form->gbtnKillProcess), TAccessibleAction::Press));
   EXPECT_EQ(termination.Terminated, (std::vector<uint32_t>{42}));
 }
+
+// The application menu read aloud: the logo is a push button that opens
+// it, its panel a menu whose Close item a reader can press.
+TEST_F(MainWindow, AScreenReaderOpensTheApplicationMenuAndPressesItsClose) {
+  Open();
+  IAccessibleTree* tree = desk.Host().AccessibleTree();
+  ASSERT_TRUE(tree);
+  const TAccessibleNode logo(form->btnLogo);
+  EXPECT_EQ(tree->Role(logo), TAccessibleRole::PushButton);
+  EXPECT_EQ(tree->Name(logo), "Application menu");
+  ASSERT_TRUE(tree->DoAction(logo, TAccessibleAction::Press));
+  desk.Paint();
+  ASSERT_TRUE(form->AdvPreviewMenu1->IsMenuVisible());
+
+  TControl* menu = form->AdvPreviewMenu1->Panel();
+  EXPECT_EQ(tree->Role(TAccessibleNode(menu)), TAccessibleRole::MenuPopup);
+  const TAccessibleNode close(menu, 0);
+  EXPECT_EQ(tree->Role(close), TAccessibleRole::MenuItem);
+  EXPECT_EQ(tree->Name(close), "Close");
+  const TPoint at = desk.ScreenPoint(menu, {0, 0});
+  EXPECT_EQ(tree->Rect(close), TRect::Bounds(at.X + 11, at.Y + 17, 98, 32));
+  ASSERT_TRUE(tree->DoAction(close, TAccessibleAction::Press));
+  desk.Paint();
+  EXPECT_TRUE(desk.App().Terminated());
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ShapeButtonTypes.h"
 #include "core/TWeak.h"
@@ -31,6 +32,15 @@ class TAdvCustomShapeButton : public TCustomControl {
   TPersistent* PublishedObject(std::string_view Name) const override;
   // "ShortCutHint": the key tip's text, as the pager asks for it.
   std::string PublishedString(std::string_view Name) const override;
+  // To a screen reader: a push button named after the menu it opens.
+  TAccessibleRole AccessibleRole(int Item) const override {
+    return Item < 0 ? TAccessibleRole::PushButton : TCustomControl::AccessibleRole(Item);
+  }
+  std::string AccessibleName(int Item) const override { return Item < 0 ? "Application menu" : std::string(); }
+  // Pressing it clicks it, which opens the menu.
+  std::vector<TAccessibleAction> AccessibleActions(int Item) const override {
+    return Item < 0 ? std::vector<TAccessibleAction>{TAccessibleAction::Press} : TCustomControl::AccessibleActions(Item);
+  }
   // The click (unless raised by Enter or Space), then the menu.
   void Click() override;
 

@@ -99,6 +99,48 @@ TPersistent* TAdvPreviewMenuPanel::PublishedObject(std::string_view Name) const 
   return Name == "OfficeHint" ? officeHint_.get() : nullptr;
 }
 
+TAccessibleRole TAdvPreviewMenuPanel::AccessibleRole(int Index) const {
+  return Index < 0 ? TAccessibleRole::MenuPopup : TAccessibleRole::MenuItem;
+}
+
+std::string TAdvPreviewMenuPanel::AccessibleName(int Index) const {
+  if (Index < 0) return TAdvCustomPreviewMenuPanel::AccessibleName(Index);
+  const TAdvPreviewMenuItem* item = Item(Index);
+  return item ? StripAccel(CaptionOf(*item)) : std::string();
+}
+
+TAccessibleStates TAdvPreviewMenuPanel::AccessibleStates(int Index) const {
+  TAccessibleStates s = TAdvCustomPreviewMenuPanel::AccessibleStates(Index);
+  if (Index < 0) return s;
+  const TAdvPreviewMenuItem* item = Item(Index);
+  if (!item || !item->Visible()) s.Exclude(TAccessibleState::Showing);
+  if (!item || !item->Enabled()) s.Exclude(TAccessibleState::Enabled);
+  if (Index == hotItem_) s.Include(TAccessibleState::Focused);
+  return s;
+}
+
+TRect TAdvPreviewMenuPanel::AccessibleRect(int Index) const {
+  return Index < 0 ? ClientRect() : ItemRectOf(Index);
+}
+
+int TAdvPreviewMenuPanel::AccessibleItemCount() const {
+  const TAdvPreviewMenu* menu = menu_.Get();
+  return menu ? menu->MenuItems()->Count() : 0;
+}
+
+std::vector<TAccessibleAction> TAdvPreviewMenuPanel::AccessibleActions(int Index) const {
+  if (Index < 0) return TAdvCustomPreviewMenuPanel::AccessibleActions(Index);
+  return {TAccessibleAction::Press};
+}
+
+bool TAdvPreviewMenuPanel::DoAccessibleAction(int Index, TAccessibleAction Action) {
+  if (Index < 0) return TAdvCustomPreviewMenuPanel::DoAccessibleAction(Index, Action);
+  const TAdvPreviewMenuItem* item = Item(Index);
+  if (Action != TAccessibleAction::Press || !item || !item->Enabled()) return false;
+  ClickItem(Index);
+  return true;
+}
+
 // ---- entries and places -------------------------------------------------
 
 TAdvPreviewMenuItem* TAdvPreviewMenuPanel::Item(int Index) const {

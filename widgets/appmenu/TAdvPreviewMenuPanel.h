@@ -32,6 +32,15 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   void WndProc(TMessage& Message) override;
   void LayoutPanel() override;
   TPersistent* PublishedObject(std::string_view Name) const override;
+  // To a screen reader the panel is a menu whose items are the menu's
+  // items; pressing one clicks it.
+  TAccessibleRole AccessibleRole(int Item) const override;
+  std::string AccessibleName(int Item) const override;
+  TAccessibleStates AccessibleStates(int Item) const override;
+  TRect AccessibleRect(int Item) const override;
+  int AccessibleItemCount() const override;
+  std::vector<TAccessibleAction> AccessibleActions(int Item) const override;
+  bool DoAccessibleAction(int Item, TAccessibleAction Action) override;
 
   TAdvPreviewMenu* AdvPreviewMenu() const { return menu_.Get(); }
   void SetAdvPreviewMenu(TAdvPreviewMenu* Value) { menu_ = Value; }
