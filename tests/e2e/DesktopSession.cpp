@@ -231,6 +231,15 @@ pid_t DesktopSession::StartProgramWithVictim() {
                 "600", "--", ProgramUnderTest()});
 }
 
+std::optional<int> DesktopSession::VictimStatus(int TimeoutMs) {
+  for (int waited = 0;; waited += 50) {
+    std::ifstream in(VictimStatusFile());
+    if (int status = 0; in >> status) return status;
+    if (waited >= TimeoutMs) return std::nullopt;
+    Pause(50);
+  }
+}
+
 std::optional<DesktopSession::TStartedProgram> DesktopSession::StartMainWindowWithVictim() {
   TStartedProgram started;
   started.Pid = StartProgramWithVictim();

@@ -64,6 +64,9 @@ class DesktopSession {
   // VictimStatusFile(). -1 when it cannot start.
   pid_t StartProgramWithVictim();
   std::string VictimStatusFile() const { return dir_ + "/victim.status"; }
+  // The victim's wait status once the namespace's first process wrote it,
+  // waiting up to TimeoutMs; nothing while the victim still runs.
+  std::optional<int> VictimStatus(int TimeoutMs = 10000);
   // The same, then waits for the main window to be shown and drawn; its
   // process, id and place, or nothing (with the failure added) when a
   // step does not happen.

@@ -9,9 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "DesktopSession.h"
@@ -22,17 +20,6 @@ constexpr const char* kPython = "/usr/bin/python3";
 // at-spi2-core's launcher of the accessibility bus, which a session bus
 // starts when a client asks for org.a11y.Bus.
 constexpr const char* kBusLauncher = "/usr/libexec/at-spi-bus-launcher";
-
-// The wait status the namespace's first process wrote for the victim.
-std::optional<int> VictimStatus(const std::filesystem::path& File, int TimeoutMs) {
-  for (int waited = 0; waited <= TimeoutMs; waited += 50) {
-    std::ifstream in(File);
-    std::string line;
-    if (std::getline(in, line)) return std::atoi(line.c_str());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -62,9 +49,8 @@ TEST(ScreenReader, ReadsTheWindowSelectsTheVictimAndPressesKill) {
                                         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
 
   std::filesystem::copy_file("/bin/sleep", folder / "victim");
-  const std::filesystem::path victimStatus = folder / "victim.status";
   pid_t space = desk.Start({"unshare", "--pid", "--fork", "--mount-proc", "--kill-child", E2E_INIT,
-                            victimStatus.string(), (folder / "victim").string(), "600", "--", ProgramUnderTest()},
+                            desk.VictimStatusFile(), (folder / "victim").string(), "600", "--", ProgramUnderTest()},
                            env);
   ASSERT_GT(space, 0);
   ASSERT_TRUE(desk.FindWindow("Morvane")) << "the window titled Morvane did not appear";
@@ -75,7 +61,7 @@ TEST(ScreenReader, ReadsTheWindowSelectsTheVictimAndPressesKill) {
   EXPECT_NE(said->find("TITLE Morvane\n"), std::string::npos) << *said;
   ASSERT_NE(said->find("PRESSED\n"), std::string::npos) << *said;
 
-  std::optional<int> status = VictimStatus(victimStatus, 10000);
+  std::optional<int> status = desk.VictimStatus();
   ASSERT_TRUE(status) << "the victim was still running; the client said:\n" << *said;
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
   EXPECT_EQ(waitpid(space, nullptr, WNOHANG), 0) << "the program ended";

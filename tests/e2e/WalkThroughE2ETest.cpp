@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,17 +40,6 @@ bool Eventually(F Ready) {
     std::this_thread::sleep_for(50ms);
   }
   return Ready();
-}
-
-std::optional<int> VictimStatus(const std::string& File) {
-  std::optional<int> status;
-  Eventually([&] {
-    std::ifstream in(File);
-    int s = 0;
-    if (in >> s) status = s;
-    return status.has_value();
-  });
-  return status;
 }
 
 TEST_P(WalkThrough, ANewUsersFirstSession) {
@@ -90,7 +78,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   keep("03-selected");
 
   desk.Click(at.X + kKillX, at.Y + kButtonY);
-  std::optional<int> status = VictimStatus(desk.VictimStatusFile());
+  std::optional<int> status = desk.VictimStatus();
   ASSERT_TRUE(status) << "Kill did not end the victim";
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
   keep("04-killed");
