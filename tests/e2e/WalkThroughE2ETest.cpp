@@ -136,6 +136,10 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   desk.Click(at.X + kLogoX, at.Y + kLogoY);
   const std::string again = desk.NewWindowOfSize(before, 230, 189);
   ASSERT_FALSE(again.empty()) << "the menu did not open again";
+  // After a restore the window manager settles the focus first; a click
+  // before the menu has it may land while the menu closes again.
+  desk.WaitForFocus(again);
+  ASSERT_TRUE(desk.IsShown(again)) << "the menu closed by itself";
   const TWindowGeometry m = desk.Geometry(again);
   desk.Click(m.X + 60, m.Y + 30);
   std::optional<int> exit = desk.WaitOrKill(app, 10000);
