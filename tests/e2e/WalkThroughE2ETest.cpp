@@ -140,8 +140,19 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // before the menu has it may land while the menu closes again.
   desk.WaitForFocus(again);
   ASSERT_TRUE(desk.IsShown(again)) << "the menu closed by itself";
+  keep("11-menu-again");
   const TWindowGeometry m = desk.Geometry(again);
   desk.Click(m.X + 60, m.Y + 30);
+  // Ended, without reaping it: the session still owns the process.
+  auto ended = [&] {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(app), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == app;
+  };
+  if (!Eventually(ended)) {
+    keep("12-still-running");
+    ADD_FAILURE() << "two seconds after the Close click the menu is " << (desk.IsShown(again) ? "shown" : "gone")
+                  << " and the focus is on " << desk.Run({"xdotool", "getwindowfocus"}).value_or("?");
+  }
   std::optional<int> exit = desk.WaitOrKill(app, 10000);
   ASSERT_TRUE(exit) << "the menu's Close did not end the program";
   EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0);
