@@ -21,6 +21,14 @@ class TSurface {
   explicit TSurface(QImage* image) : image_(image) {}
   ~TSurface() { End(); }
   QImage* Image() const { return image_; }
+  // Device pixels per layout pixel (the image's device pixel ratio). All
+  // drawing is given in layout pixels; the painter scales it.
+  double Scale() const { return image_->devicePixelRatio(); }
+  // The image's size in layout pixels.
+  QSize LogicalSize() const;
+  // The device pixels that the layout rectangle R covers: a device pixel
+  // belongs to the layout pixel its centre lies in, as the painter fills.
+  QRect DeviceRect(const QRect& R) const;
   // The open painter with Context's origin and clip applied.
   QPainter& PainterFor(const TDeviceContext* Context);
   // Closes the painter, e.g. before the image is resized.
@@ -68,10 +76,14 @@ class TDeviceContext {
   void SetClip(const QRegion* Region);
   void IntersectClip(const QRegion& Logical);
   void ExcludeClip(const QRect& Logical);
-  // The clip on the image (always bounded by the image).
+  // The clip on the image in layout pixels (always bounded by the image).
   QRegion ImageClip() const;
-  // True when the image pixel (ix, iy) may be written.
+  // True when the image's layout pixel (ix, iy) may be written.
   bool ImagePixelVisible(int ix, int iy) const;
+  // The image's layout pixel (ix, iy): read from its first device pixel,
+  // written to all of them where the clip allows.
+  QRgb ImagePixel(int ix, int iy) const;
+  void SetImagePixel(int ix, int iy, QRgb Color);
 
   int Save();
   void Restore(int Level);

@@ -74,6 +74,8 @@ class TCanvas;
 // context its canvas draws through, and the masked copy used for
 // transparent drawing.
 struct TBitmapData {
+  // Device pixels per layout pixel; the image carries it as its ratio.
+  double scale = 1;
   QImage image;
   TSurface surface{&image};
   TDeviceContext dc{&surface};

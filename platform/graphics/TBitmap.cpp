@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <cassert>
+#include <cmath>
 #include <cstring>
 
 #include "QtBridge.h"
@@ -14,9 +16,13 @@ constexpr int kMaxSide = 32768;
 QImage::Format FormatFor(TAlphaFormat a) {
   return a == afDefined ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
+
+// Device pixels for a side of Layout layout pixels.
+int DeviceSide(int Layout, double Scale) { return static_cast<int>(std::ceil(Layout * Scale - 1e-9)); }
 }  // namespace
 
 TBitmap::TBitmap() : d_(std::make_unique<TBitmapData>()) {
+  d_->scale = screenScale_;
   d_->canvas = std::make_unique<TCanvas>();
   d_->canvas->SetHandle(&d_->dc);
 }
@@ -25,9 +31,34 @@ TBitmap::TBitmap(int Width, int Height) : TBitmap() { SetSize(Width, Height); }
 
 TBitmap::~TBitmap() { d_->surface.End(); }
 
+void TBitmap::SetScreenScale(double Value) {
+  assert(Value > 0);
+  screenScale_ = Value;
+}
+
 bool TBitmap::Empty() const { return d_->image.isNull(); }
-int TBitmap::Width() const { return d_->image.width(); }
-int TBitmap::Height() const { return d_->image.height(); }
+int TBitmap::Width() const { return d_->surface.LogicalSize().width(); }
+int TBitmap::Height() const { return d_->surface.LogicalSize().height(); }
+double TBitmap::Scale() const { return d_->scale; }
+TSize TBitmap::DeviceSize() const { return {d_->image.width(), d_->image.height()}; }
+TRect TBitmap::DeviceRect(const TRect& R) const { return FromQRect(d_->surface.DeviceRect(ToQRect(R))); }
+
+void TBitmap::SetScale(double Value) {
+  assert(Value > 0);
+  if (Value == d_->scale) return;
+  const int w = Width(), h = Height();
+  d_->surface.End();
+  QImage old = std::move(d_->image);
+  d_->image = QImage();
+  d_->scale = Value;
+  SetSize(w, h);
+  if (!old.isNull()) {
+    QPainter p(&d_->image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRectF(0, 0, w, h), old);
+  }
+}
 
 void TBitmap::SetSize(int NewWidth, int NewHeight) {
   NewWidth = std::clamp(NewWidth, 0, kMaxSide);
@@ -36,8 +67,9 @@ void TBitmap::SetSize(int NewWidth, int NewHeight) {
   d_->surface.End();
   QImage next;
   if (NewWidth > 0 && NewHeight > 0) {
-    next = QImage(NewWidth, NewHeight, FormatFor(alphaFormat_));
+    next = QImage(DeviceSide(NewWidth, d_->scale), DeviceSide(NewHeight, d_->scale), FormatFor(alphaFormat_));
     if (next.isNull()) throw EOutOfMemory("Out of system resources");
+    next.setDevicePixelRatio(d_->scale);
     next.fill(alphaFormat_ == afDefined ? qRgba(0, 0, 0, 0) : qRgb(255, 255, 255));
     if (!d_->image.isNull()) {
       QPainter p(&next);
@@ -82,13 +114,13 @@ void TBitmap::SetTransparentColor(TColor Value) {
 }
 
 uint32_t* TBitmap::ScanLine(int Row) {
-  if (Row < 0 || Row >= Height()) throw EInvalidGraphicOperation("Scan line index out of range");
+  if (Row < 0 || Row >= d_->image.height()) throw EInvalidGraphicOperation("Scan line index out of range");
   d_->surface.Touch();
   return reinterpret_cast<uint32_t*>(d_->image.scanLine(Row));
 }
 
 const uint32_t* TBitmap::ScanLine(int Row) const {
-  if (Row < 0 || Row >= Height()) throw EInvalidGraphicOperation("Scan line index out of range");
+  if (Row < 0 || Row >= d_->image.height()) throw EInvalidGraphicOperation("Scan line index out of range");
   return reinterpret_cast<const uint32_t*>(d_->image.constScanLine(Row));
 }
 
@@ -120,7 +152,9 @@ void TBitmap::LoadFromStream(TStream& Stream) {
     case 24: pixelFormat_ = pf24bit; break;
     default: pixelFormat_ = img.hasAlphaChannel() ? pf32bit : pf24bit; break;
   }
+  d_->scale = 1;
   d_->image = img.convertToFormat(FormatFor(alphaFormat_));
+  d_->image.setDevicePixelRatio(1);
   d_->surface.Touch();
   Changed();
 }
@@ -155,6 +189,7 @@ void TBitmap::Assign(const TPersistent* Source) {
     d_->surface.End();
     b->d_->surface.End();
     d_->image = b->d_->image.copy();
+    d_->scale = b->d_->scale;
     pixelFormat_ = b->pixelFormat_;
     alphaFormat_ = b->alphaFormat_;
     transparentMode_ = b->transparentMode_;
@@ -198,7 +233,8 @@ void TBitmap::Draw(TCanvas* ACanvas, const TRect& R) {
     d_->maskColor = key;
   }
   QPainter& p = dc->Painter();
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // A picture of another density is scaled smoothly.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, dc->Surface()->Scale() != d_->scale);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(ToQRect(R), d_->mask);
+  p.drawImage(QRectF(ToQRect(R)), d_->mask);
 }

@@ -1,7 +1,10 @@
 // A bitmap in memory with its own canvas. Pixels are 32-bit 0xAARRGGBB
 // values, rows top to bottom; a transparent bitmap leaves out the pixels
 // of its transparent colour (by default the colour of its bottom-left
-// pixel) when it is drawn.
+// pixel) when it is drawn. Sizes and drawing are in layout pixels (96 per
+// inch); a new bitmap is made for the screen and holds Scale() device
+// pixels per layout pixel, so what is drawn on it stays crisp. A bitmap
+// read from a file holds the file's pixels, at scale 1.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +27,17 @@ class TBitmap : public TGraphic {
   TBitmap(int Width, int Height);
   ~TBitmap() override;
   std::string ClassName() const override { return "TBitmap"; }
+
+  // The scale new bitmaps take: the screen's device pixels per layout pixel.
+  static double ScreenScale() { return screenScale_; }
+  static void SetScreenScale(double Value);
+
+  double Scale() const;
+  // Keeps the size in layout pixels and rescales the pixels.
+  void SetScale(double Value);
+  // The size in device pixels, and the device pixels a layout rectangle covers.
+  TSize DeviceSize() const;
+  TRect DeviceRect(const TRect& R) const;
 
   bool Empty() const override;
   int Width() const override;
@@ -52,6 +66,7 @@ class TBitmap : public TGraphic {
   // Also switches the mode to tmFixed.
   void SetTransparentColor(TColor Value);
 
+  // A row of device pixels.
   uint32_t* ScanLine(int Row);
   const uint32_t* ScanLine(int Row) const;
 
@@ -76,4 +91,5 @@ class TBitmap : public TGraphic {
   TAlphaFormat alphaFormat_ = afIgnored;
   TTransparentMode transparentMode_ = tmAuto;
   TColor transparentColor_ = clDefault;
+  static inline double screenScale_ = 1;
 };

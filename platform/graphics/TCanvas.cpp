@@ -183,7 +183,6 @@ void TCanvas::DrawPenLine(TPoint From, TPoint To) {
     }
     // Bresenham, end point excluded.
     dc_->Painter();
-    QImage* img = dc_->Image();
     QPoint off = dc_->DeviceOffset();
     QRgb rgb = ToQRgb(c);
     int x = From.X, y = From.Y;
@@ -191,8 +190,7 @@ void TCanvas::DrawPenLine(TPoint From, TPoint To) {
     int sx = x < To.X ? 1 : -1, sy = y < To.Y ? 1 : -1;
     int err = dx + dy;
     while (x != To.X || y != To.Y) {
-      int ix = x + off.x(), iy = y + off.y();
-      if (dc_->ImagePixelVisible(ix, iy)) img->setPixel(ix, iy, rgb);
+      dc_->SetImagePixel(x + off.x(), y + off.y(), rgb);
       int e2 = 2 * err;
       if (e2 >= dy) { err += dy; x += sx; }
       if (e2 <= dx) { err += dx; y += sy; }
@@ -242,24 +240,23 @@ TColor TCanvas::Pixel(int X, int Y) const {
   QPoint off = dc_->DeviceOffset();
   int ix = X + off.x(), iy = Y + off.y();
   if (!dc_->ImagePixelVisible(ix, iy)) return -1;
-  return FromQRgb(dc_->Image()->pixel(ix, iy));
+  return FromQRgb(dc_->ImagePixel(ix, iy));
 }
 
 TColor TCanvas::SurfacePixel(int X, int Y) const {
   if (!dc_) return -1;
   const QPoint off = dc_->DeviceOffset();
-  const QImage* img = dc_->Image();
+  const QSize size = dc_->Surface()->LogicalSize();
   const int ix = X + off.x(), iy = Y + off.y();
-  if (ix < 0 || iy < 0 || ix >= img->width() || iy >= img->height()) return -1;
-  return FromQRgb(img->pixel(ix, iy));
+  if (ix < 0 || iy < 0 || ix >= size.width() || iy >= size.height()) return -1;
+  return FromQRgb(dc_->ImagePixel(ix, iy));
 }
 
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
   if (!dc_) return;
   dc_->Painter();
   QPoint off = dc_->DeviceOffset();
-  int ix = X + off.x(), iy = Y + off.y();
-  if (dc_->ImagePixelVisible(ix, iy)) dc_->Image()->setPixel(ix, iy, ToQRgb(Color));
+  dc_->SetImagePixel(X + off.x(), Y + off.y(), ToQRgb(Color));
 }
 
 TTextMetric TCanvas::TextMetrics() const {
@@ -404,35 +401,44 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
   if (!dc_ || Dest.IsEmpty()) return;
   uint8_t index = static_cast<uint8_t>(Rop >> 16);
   bool needsSource = ((index >> 2) & 0x33) != (index & 0x33);
+  const TSurface& target = *dc_->Surface();
+  const QPoint off = dc_->DeviceOffset();
+  const QRectF to(Dest.Left, Dest.Top, Dest.Width(), Dest.Height());
+  // Rectangles are in layout pixels; images hold device pixels.
+  const QSize deviceSize = target.DeviceRect(ToQRect(Dest).translated(off)).size();
   QImage src;
   if (needsSource) {
     if (!Source || !Source->dc_ || SourceRect.IsEmpty()) return;
-    QPoint so = Source->dc_->DeviceOffset();
-    const QImage* image = Source->dc_->Image();
-    const QRect from = ToQRect(SourceRect).translated(so);
+    const TSurface& from = *Source->dc_->Surface();
+    const QImage* image = from.Image();
+    const QRect logical = ToQRect(SourceRect).translated(Source->dc_->DeviceOffset());
+    const QRect pixels = from.DeviceRect(logical);
+    const bool sameScale = from.Scale() == target.Scale();
     // A plain copy from another opaque image, inside it and unscaled, is
     // drawn straight from it.
-    if (Rop == SRCCOPY && image != dc_->Image() && image->format() == QImage::Format_RGB32 &&
-        from.size() == QSize(Dest.Width(), Dest.Height()) && image->rect().contains(from)) {
+    if (Rop == SRCCOPY && image != dc_->Image() && image->format() == QImage::Format_RGB32 && sameScale &&
+        logical.size() == QSize(Dest.Width(), Dest.Height()) && image->rect().contains(pixels)) {
       QPainter& p = Prepare(dc_->Painter());
       p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(QPoint(Dest.Left, Dest.Top), *image, from);
+      p.drawImage(to, *image, QRectF(pixels));
       p.setCompositionMode(QPainter::CompositionMode_SourceOver);
       return;
     }
-    src = image->copy(from);
-    if (src.size() != QSize(Dest.Width(), Dest.Height()))
-      src = src.scaled(Dest.Width(), Dest.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    src = image->copy(pixels);
+    // A picture of another density is scaled smoothly, a stretch of the
+    // same density pixel by pixel.
+    if (src.size() != deviceSize)
+      src = src.scaled(deviceSize, Qt::IgnoreAspectRatio, sameScale ? Qt::FastTransformation : Qt::SmoothTransformation);
+    src.setDevicePixelRatio(target.Scale());
   }
   QPainter& p = Prepare(dc_->Painter());
   if (Rop == SRCCOPY) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(Dest.Left, Dest.Top), src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32));
+    p.drawImage(to, src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return;
   }
-  QPoint off = dc_->DeviceOffset();
-  QImage dst = dc_->Image()->copy(ToQRect(Dest).translated(off)).convertToFormat(QImage::Format_RGB32);
+  QImage dst = dc_->Image()->copy(target.DeviceRect(ToQRect(Dest).translated(off))).convertToFormat(QImage::Format_RGB32);
   uint32_t pat = static_cast<uint32_t>(ToQRgb(brush_->Color())) & 0x00FFFFFFu;
   for (int y = 0; y < dst.height(); ++y) {
     auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));
@@ -440,8 +446,9 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
     for (int x = 0; x < dst.width(); ++x)
       d[x] = 0xFF000000u | ApplyRop3(index, pat, s ? (s[x] & 0x00FFFFFFu) : 0, d[x] & 0x00FFFFFFu);
   }
+  dst.setDevicePixelRatio(target.Scale());
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(Dest.Left, Dest.Top), dst);
+  p.drawImage(to, dst);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

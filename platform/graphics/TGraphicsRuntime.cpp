@@ -11,8 +11,9 @@ struct TGraphicsRuntime::Impl {
 
 TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(std::make_unique<Impl>()) {
   if (Offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Pixel constants are for 96 pixels per inch; keep Qt from scaling.
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+  // Layout is in pixels of 96 per inch; on a denser screen Qt's device
+  // pixel ratio scales it, at any ratio the desktop asks for.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QGuiApplication::setDesktopSettingsAware(false);
   d_->app = std::make_unique<QGuiApplication>(Argc, Argv);
   // Only the regular Tahoma: the bold file beside it draws the regular

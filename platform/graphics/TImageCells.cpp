@@ -77,7 +77,13 @@ TImageCells::~TImageCells() = default;
 int TImageCells::Count() const { return static_cast<int>(cells_->list.size()); }
 
 int TImageCells::Add(const TBitmap& Source, int Width, int Height, TColor MaskColor) {
-  const QImage& image = Source.Data().image;
+  // Cells are cut in layout pixels: a bitmap made for a denser screen
+  // gives its pixels at scale 1.
+  QImage image = Source.Data().image;
+  if (Source.Scale() != 1) {
+    image = image.scaled(Source.Width(), Source.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(1);
+  }
   // A bitmap keeps its alpha only when it says it has one and no colour is masked.
   bool keepAlpha = Source.AlphaFormat() == afDefined && MaskColor == clNone;
   QImage opaque = keepAlpha ? image : image.convertToFormat(QImage::Format_RGB32);
@@ -100,6 +106,8 @@ void TImageCells::Clear() { cells_->list.clear(); }
 void TImageCells::Draw(TCanvas* Canvas, int X, int Y, int Index, bool Enabled) const {
   const auto& e = cells_->list.at(static_cast<size_t>(Index));
   QPainter& p = Canvas->Handle()->Painter();
+  // On a denser screen the cell is scaled smoothly.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, Canvas->Handle()->Surface()->Scale() != 1);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setOpacity(1.0);
   p.drawImage(QPoint(X, Y), Enabled ? e.normal : e.disabled);
@@ -109,6 +117,7 @@ void TImageCells::CopyTo(int Index, TBitmap& Dest) const {
   if (Index < 0 || Index >= Count()) throw EListError("List index out of bounds");
   const QImage& cell = cells_->list[static_cast<size_t>(Index)].normal;
   Dest.SetSize(0, 0);
+  Dest.SetScale(1);
   Dest.SetAlphaFormat(afDefined);
   Dest.SetSize(cell.width(), cell.height());
   Dest.EndPainting();

@@ -59,6 +59,7 @@ class THeadlessHost : public IHost {
   void Activate(THostWindow Window) override;
   void SetMouseGrab(THostWindow Window, bool Grab) override;
   std::vector<TMonitor> Monitors() const override { return monitors_; }
+  double DevicePixelRatio() const override { return devicePixelRatio_; }
   TPoint CursorPos() const override { return cursor_; }
   bool IsKeyDown(uint16_t Key) const override { return keys_.count(Key) != 0; }
   void ProcessEvents(int TimeoutMs) override;
@@ -73,6 +74,8 @@ class THeadlessHost : public IHost {
   // The window that grabbed the mouse through SetMouseGrab; 0 for none.
   THostWindow MouseGrab() const { return mouseGrab_; }
   void SetMonitors(std::vector<TMonitor> Monitors) { monitors_ = std::move(Monitors); }
+  // Set before the application starts, as a screen's density is.
+  void SetDevicePixelRatio(double Ratio) { devicePixelRatio_ = Ratio; }
 
   void MoveMouse(TPoint Screen);
   void PressMouse(TMouseButton Button = mbLeft, bool DoubleClick = false);
@@ -136,4 +139,5 @@ class THeadlessHost : public IHost {
   std::set<uint16_t> keys_;
   TPoint cursor_{-1, -1};
   std::vector<TMonitor> monitors_;
+  double devicePixelRatio_ = 1;
 };

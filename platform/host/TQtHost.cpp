@@ -140,7 +140,12 @@ class TQtHostWindow : public QRasterWindow {
       p.fillRect(QRect(QPoint(), size()), Qt::white);
       return;
     }
-    for (const QRect& r : e->region()) p.drawImage(r, *image_, r);
+    // The image holds device pixels; the painter draws in layout pixels.
+    const double scale = image_->devicePixelRatio();
+    for (const QRect& r : e->region()) {
+      const QRectF target(r);
+      p.drawImage(target, *image_, QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale));
+    }
   }
 
   void mousePressEvent(QMouseEvent* e) override { Mouse(hmPress, e); }
@@ -389,6 +394,11 @@ std::vector<TMonitor> TQtHost::Monitors() const {
                    TRect::Bounds(a.x(), a.y(), a.width(), a.height()), s == primary});
   }
   return out;
+}
+
+double TQtHost::DevicePixelRatio() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 TPoint TQtHost::CursorPos() const {

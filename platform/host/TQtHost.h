@@ -33,6 +33,7 @@ class TQtHost : public IHost {
   void Activate(THostWindow Window) override;
   void SetMouseGrab(THostWindow Window, bool Grab) override;
   std::vector<TMonitor> Monitors() const override;
+  double DevicePixelRatio() const override;
   TPoint CursorPos() const override;
   bool IsKeyDown(uint16_t Key) const override;
   void ProcessEvents(int TimeoutMs) override;

@@ -103,6 +103,9 @@ class IHost {
   // while a control in it holds the capture (pop-ups grab on their own).
   virtual void SetMouseGrab(THostWindow Window, bool Grab) = 0;
   virtual std::vector<TMonitor> Monitors() const = 0;
+  // Device pixels per layout pixel (96 per inch) on the screen: windows are
+  // laid out in layout pixels and drawn at the device's resolution.
+  virtual double DevicePixelRatio() const = 0;
   virtual TPoint CursorPos() const = 0;
   virtual bool IsKeyDown(uint16_t Key) const = 0;
   // Handles the events that are waiting; with TimeoutMs > 0 first waits up

@@ -104,7 +104,11 @@ constexpr uint8_t kKeyToggled = 0x01;
 
 }  // namespace
 
-TWindowManager::TWindowManager(IHost& Host) : host_(Host) { host_.SetAccessibleTree(&accessibility_); }
+TWindowManager::TWindowManager(IHost& Host) : host_(Host) {
+  host_.SetAccessibleTree(&accessibility_);
+  // What widgets draw off screen is as dense as the screen.
+  TBitmap::SetScreenScale(host_.DevicePixelRatio());
+}
 TWindowManager::~TWindowManager() { host_.SetAccessibleTree(nullptr); }
 
 TWindowManager::Window* TWindowManager::Find(const TWinControl* TopLevel) const {
@@ -182,6 +186,7 @@ void TWindowManager::PaintWindow(TWinControl* TopLevel) {
   w->scheduled = false;
   if (!TopLevel->Showing() || TopLevel->Width() <= 0 || TopLevel->Height() <= 0) return;
   if (!w->buffer) w->buffer = std::make_unique<TBitmap>();
+  w->buffer->SetScale(host_.DevicePixelRatio());
   if (w->buffer->Width() != TopLevel->Width() || w->buffer->Height() != TopLevel->Height()) {
     w->buffer->SetSize(TopLevel->Width(), TopLevel->Height());
     TopLevel->NotifyChildrenShowing();

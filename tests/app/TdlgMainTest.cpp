@@ -43,6 +43,7 @@ PROCESSENTRY32 Entry(uint32_t pid, const char* exe, int32_t prio = 8) {
 }
 
 struct MainWindow : ::testing::Test {
+  explicit MainWindow(double DevicePixelRatio = 1) : desk(DevicePixelRatio) {}
   HeadlessDesktop desk;
   TFakeProcessSnapshotService snapshots;
   TFakeProcessTermination termination;
@@ -66,6 +67,39 @@ struct MainWindow : ::testing::Test {
     return out;
   }
   void Select(int index) { desk.Click(List(), List()->ItemRect(index).TopLeft() + TPoint{3, 3}); }
+};
+
+// The window on a screen of twice the density.
+struct DenseMainWindow : MainWindow {
+  DenseMainWindow() : MainWindow(2) {}
+
+  TBitmap& Buffer(const TWinControl* Window) {
+    desk.Paint();
+    TBitmap* buffer = desk.App().Windows().BackBuffer(Window);
+    EXPECT_TRUE(buffer);
+    return *buffer;
+  }
+  // The device pixels of a control's client rectangle R on its window.
+  TRect DeviceRect(const TControl* Control, const TRect& R) {
+    const TPoint at = Control->ClientToScreen(R.TopLeft()) - form->ClientOrigin();
+    return Buffer(form).DeviceRect(TRect::Bounds(at.X, at.Y, R.Width(), R.Height()));
+  }
+  static TColor DevicePixel(TBitmap& B, int X, int Y) { return FromQuad(B.ScanLine(Y)[X]); }
+  static TColor FromQuad(uint32_t P) { return RGB((P >> 16) & 0xFF, (P >> 8) & 0xFF, P & 0xFF); }
+  // How many 2 x 2 device blocks of R are not of one colour: none in a
+  // 96-dpi image stretched to twice its size.
+  int DetailedBlocks(const TRect& R) {
+    TBitmap& b = Buffer(form);
+    int detailed = 0;
+    for (int y = R.Top; y + 1 < R.Bottom; y += 2)
+      for (int x = R.Left; x + 1 < R.Right; x += 2) {
+        const uint32_t* top = b.ScanLine(y);
+        const uint32_t* bottom = b.ScanLine(y + 1);
+        const uint32_t c = top[x] & 0xFFFFFFu;
+        detailed += (top[x + 1] & 0xFFFFFFu) != c || (bottom[x] & 0xFFFFFFu) != c || (bottom[x + 1] & 0xFFFFFFu) != c;
+      }
+    return detailed;
+  }
 };
 
 }  // namespace
@@ -568,4 +602,41 @@ TEST_F(MainWindow, AScreenReaderOpensTheApplicationMenuAndPressesItsClose) {
   ASSERT_TRUE(tree->DoAction(close, TAccessibleAction::Press));
   desk.Paint();
   EXPECT_TRUE(desk.App().Terminated());
+}
+
+// At twice the density the window keeps its layout in layout pixels and
+// is drawn at the device's resolution: text and the pictures have detail
+// that a stretched 96-dpi image cannot have, flat areas stay flat, and a
+// click lands on what is drawn under it.
+TEST_F(DenseMainWindow, IsDrawnAtTheDevicesResolutionAndAnswersWhereItDraws) {
+  Open();
+  EXPECT_EQ(form->BoundsRect(), TRect::Bounds(form->Left(), form->Top(), 574, 575));
+  TBitmap& window = Buffer(form);
+  EXPECT_EQ(window.Scale(), 2);
+  EXPECT_EQ(window.DeviceSize(), (TSize{1148, 1150}));
+  EXPECT_EQ(List()->BoundsRect(), TRect::Bounds(15, 24, 238, 379));
+
+  EXPECT_GT(DetailedBlocks(DeviceRect(form->Label6, form->Label6->ClientRect())), 40) << "text stretched";
+  EXPECT_GT(DetailedBlocks(DeviceRect(form->Image1, form->Image1->ClientRect())), 200) << "picture stretched";
+  EXPECT_GT(DetailedBlocks(DeviceRect(form->gbtnRefreshList, form->gbtnRefreshList->ClientRect())), 100);
+  // The list's blank interior below its items.
+  const TRect blank = DeviceRect(List(), TRect::Bounds(20, List()->ClientHeight() - 30, 150, 20));
+  EXPECT_EQ(DetailedBlocks(blank), 0);
+
+  // A click at a layout point selects the row drawn there: its highlight
+  // fills the device pixels of that row and no further.
+  Select(2);
+  EXPECT_EQ(List()->ItemIndex(), 2);
+  const TRect row = DeviceRect(List(), List()->ItemRect(2));
+  const TColor highlight = ColorToRGB(clHighlight);
+  // (The row's first and last layout rows carry the dotted focus frame.)
+  EXPECT_EQ(DevicePixel(window, row.Left + 4, row.Top + 2), highlight);
+  EXPECT_EQ(DevicePixel(window, row.Right - 6, row.Bottom - 3), highlight);
+  EXPECT_NE(DevicePixel(window, row.Right - 6, row.Bottom + 1), highlight);
+
+  // The windows the form opens are as dense: the application menu.
+  desk.Click(form->btnLogo, {27, 24});
+  TPreviewMenuWindow* menu = form->AdvPreviewMenu1->Window();
+  ASSERT_TRUE(menu && menu->Visible());
+  EXPECT_EQ(Buffer(menu).DeviceSize(), (TSize{460, 378}));
 }

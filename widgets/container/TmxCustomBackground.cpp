@@ -17,10 +17,11 @@ void Grow(TBitmap& B, int Width, int Height) {
   B.SetSize(std::max(B.Width(), Width), std::max(B.Height(), Height));
 }
 
-// R's part that lies on both bitmaps.
+// The device pixels of R's part that lies on both bitmaps (made for the
+// same screen, so of one scale).
 TRect PixelArea(const TRect& R, const TBitmap& A, const TBitmap& B) {
-  return {std::max(R.Left, 0), std::max(R.Top, 0), std::min({R.Right, A.Width(), B.Width()}),
-          std::min({R.Bottom, A.Height(), B.Height()})};
+  return A.DeviceRect({std::max(R.Left, 0), std::max(R.Top, 0), std::min({R.Right, A.Width(), B.Width()}),
+                       std::min({R.Bottom, A.Height(), B.Height()})});
 }
 
 }  // namespace

@@ -70,7 +70,10 @@ std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
 }
 
 void TJPEGImage::Decode() {
-  auto bitmap = std::make_unique<TBitmap>(header_.Width, header_.Height);
+  // The file's own pixels, one per layout pixel.
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->SetScale(1);
+  bitmap->SetSize(header_.Width, header_.Height);
   std::vector<uint32_t*> rows(static_cast<size_t>(header_.Height));
   for (int y = 0; y < header_.Height; ++y) rows[static_cast<size_t>(y)] = bitmap->ScanLine(y);
   std::string error;

@@ -3,7 +3,9 @@
 #include "graphics/TBitmap.h"
 #include "ui/TWinControl.h"
 
-HeadlessDesktop::HeadlessDesktop() : app_(std::make_unique<TApplication>(host_, clock_)) {
+HeadlessDesktop::HeadlessDesktop(double DevicePixelRatio) {
+  host_.SetDevicePixelRatio(DevicePixelRatio);
+  app_ = std::make_unique<TApplication>(host_, clock_);
   clock_.Set(1000);
   wallClock_.Set({});
   app_->SetWallClock(&wallClock_);

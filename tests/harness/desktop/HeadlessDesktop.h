@@ -24,7 +24,8 @@ struct TShownMessage {
 
 class HeadlessDesktop {
  public:
-  HeadlessDesktop();
+  // DevicePixelRatio: the screen's device pixels per layout pixel.
+  explicit HeadlessDesktop(double DevicePixelRatio = 1);
   ~HeadlessDesktop();
 
   THeadlessHost& Host() { return host_; }
