@@ -79,7 +79,7 @@ bool DesktopSession::Installed(const char* Program) {
   return false;
 }
 
-DesktopSession::DesktopSession(TWindowManagerMode Mode) {
+DesktopSession::DesktopSession(TWindowManagerMode Mode, int Dpi) {
   for (const char* tool : {"Xvfb", "xdotool", "import", "convert", "xprop", "xwininfo"}) {
     if (!Installed(tool)) {
       why_ = std::string(tool) +
@@ -103,8 +103,9 @@ DesktopSession::DesktopSession(TWindowManagerMode Mode) {
   int writeEnd = fcntl(ready[1], F_DUPFD, 10);  // without close-on-exec: Xvfb inherits it
   // -noreset: a server that resets when its last client leaves turns away
   // the clients that connect meanwhile.
+  const std::string screen = std::to_string(1280 * Dpi / 96) + "x" + std::to_string(1024 * Dpi / 96) + "x24";
   std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(writeEnd), "-screen", "0",
-                                   "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+                                   screen, "-nolisten", "tcp", "-noreset"};
   auto args = Pointers(argv);
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
@@ -136,6 +137,9 @@ DesktopSession::DesktopSession(TWindowManagerMode Mode) {
       std::fprintf(stderr, "display %s took no client; Xvfb said:\n%s\n", display_.c_str(),
                    std::string(std::istreambuf_iterator<char>(said), {}).c_str());
     }
+    if (Dpi != 96)
+      Run({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+           "Xft.dpi:\t" + std::to_string(Dpi) + "\n"});
     if (Mode == TWindowManagerMode::Openbox) StartWindowManager();
     return;
   }

@@ -34,7 +34,9 @@ class DesktopSession {
  public:
   // Starts Xvfb, and openbox on it when asked; Available() is false when
   // either is not installed or would not start.
-  explicit DesktopSession(TWindowManagerMode Mode = TWindowManagerMode::None);
+  // Dpi other than 96 is the desktop's font resolution setting (Xft.dpi),
+  // on a screen larger by as much.
+  explicit DesktopSession(TWindowManagerMode Mode = TWindowManagerMode::None, int Dpi = 96);
   ~DesktopSession();
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;
