@@ -3,7 +3,9 @@
 #include <cmath>
 
 namespace {
-int DeviceEdge(int X, double Scale) { return static_cast<int>(std::ceil(X * Scale - 0.5)); }
+// Where the painter's aliased fills put an edge at layout X: a half
+// device pixel rounds up.
+int DeviceEdge(int X, double Scale) { return static_cast<int>(std::floor(X * Scale + 0.5)); }
 }  // namespace
 
 QSize TSurface::LogicalSize() const {

@@ -26,8 +26,8 @@ class TSurface {
   double Scale() const { return image_->devicePixelRatio(); }
   // The image's size in layout pixels.
   QSize LogicalSize() const;
-  // The device pixels that the layout rectangle R covers: a device pixel
-  // belongs to the layout pixel its centre lies in, as the painter fills.
+  // The device pixels that the layout rectangle R covers, as the
+  // painter's aliased fills cover them.
   QRect DeviceRect(const QRect& R) const;
   // The open painter with Context's origin and clip applied.
   QPainter& PainterFor(const TDeviceContext* Context);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -639,4 +640,32 @@ TEST_F(DenseMainWindow, IsDrawnAtTheDevicesResolutionAndAnswersWhereItDraws) {
   TPreviewMenuWindow* menu = form->AdvPreviewMenu1->Window();
   ASSERT_TRUE(menu && menu->Visible());
   EXPECT_EQ(Buffer(menu).DeviceSize(), (TSize{460, 378}));
+}
+
+// At a quarter and a half more density the window's device size rounds
+// up, and its edges (frame, caption buttons, status bar) reach the last
+// device row and column in the colours they have at 96 dpi.
+TEST(MainWindowDensity, AtFractionalRatiosNothingIsCutOff) {
+  struct At : MainWindow {
+    explicit At(double Ratio) : MainWindow(Ratio) {}
+    void TestBody() override {}
+  };
+  const std::vector<TPoint> edges = {{0, 0}, {573, 0}, {0, 574}, {573, 574}, {300, 574}, {573, 300}, {560, 8}};
+  std::vector<TColor> plain;
+  for (double ratio : {1.0, 1.25, 1.5}) {
+    SCOPED_TRACE(ratio);
+    At w(ratio);
+    w.SetUp();
+    w.Open();
+    TBitmap* buffer = w.desk.App().Windows().BackBuffer(w.form);
+    ASSERT_TRUE(buffer);
+    EXPECT_EQ(buffer->DeviceSize(), (TSize{static_cast<int>(std::ceil(574 * ratio)), static_cast<int>(std::ceil(575 * ratio))}));
+    std::vector<TColor> seen;
+    for (TPoint p : edges) seen.push_back(w.desk.Pixel(w.form, p.X, p.Y));
+    const TSize device = buffer->DeviceSize();
+    const uint32_t last = buffer->ScanLine(device.cy - 1)[device.cx - 1];
+    seen.push_back(RGB((last >> 16) & 0xFF, (last >> 8) & 0xFF, last & 0xFF));
+    if (plain.empty()) plain = seen;
+    EXPECT_EQ(seen, plain);
+  }
 }
