@@ -1,7 +1,8 @@
 // The program on a desktop set to twice the density (Xft.dpi 192): the
 // window is twice as large in device pixels, and the pointer finds its
 // controls where they are drawn: a hint over Refresh, the victim's row,
-// Kill, and the logo's menu, itself twice as large. The program runs in a
+// Kill, Alt's key tip on the tab, and the logo's menu, itself twice as
+// large. The program runs in a
 // private PID namespace beside the test's own victim.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -68,6 +69,18 @@ TEST_P(RealDensity, AtTwiceTheDensityTheWindowDoublesAndThePointerFindsWhatIsDra
   std::optional<int> status = desk.VictimStatus();
   ASSERT_TRUE(status) << "Kill did not end the victim";
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
+
+  // Alt's tip sits on the tab's top edge (layout row 31), right of the logo.
+  before = desk.VisibleWindows();
+  desk.Key("alt");
+  const std::string tip = desk.NewWindowSince(before);
+  ASSERT_FALSE(tip.empty()) << "no key tip after Alt";
+  const TWindowGeometry t = desk.Geometry(tip);
+  EXPECT_NEAR(t.Y + t.Height / 2, at.Y + 31 * kScale, 2 * kScale);
+  EXPECT_GT(t.X, at.X + 62 * kScale);
+  EXPECT_LT(t.X + t.Width, at.X + 200 * kScale);
+  desk.Key("Escape");
+  EXPECT_TRUE(desk.WaitUntilGone(tip)) << "Escape left the tip";
 
   // The logo's menu, twice its layout size; Escape closes it.
   before = desk.VisibleWindows();
