@@ -1,6 +1,6 @@
 // One paint of the whole main window (574 x 575) with a list of 100
 // processes, every control repainted, beside a plain fill of the same
-// size in the same run; one paint of the pager's band alone; and the
+// size in the same run, on a screen of 96 dpi and of twice that; one paint of the pager's band alone; and the
 // window made, shown and painted for the first time, as at start-up.
 #include <benchmark/benchmark.h>
 
@@ -30,19 +30,25 @@ void InvalidateAll(TWinControl* w) {
 struct MainWindow {
   THeadlessHost host;
   TVirtualClock clock;
-  TApplication app{host, clock};
+  std::unique_ptr<TApplication> owned;
+  TApplication& app;
   TFakeProcessSnapshotService snapshots;
   TFakeProcessTermination termination;
   TFakeShell shell;
   TdlgMain* form = nullptr;
 
-  MainWindow() {
+  // Ratio: the screen's device pixels per layout pixel.
+  explicit MainWindow(double Ratio = 1) : owned(MadeOn(host, clock, Ratio)), app(*owned) {
     for (uint32_t pid = 1; pid <= 100; ++pid)
       snapshots.Entries.push_back(
           TFakeProcessSnapshotService::MakeEntry(pid, 1, "/usr/bin/process-" + std::to_string(pid)));
     form = app.CreateForm<TdlgMain>(TMainServices{snapshots, termination, shell});
     form->Show();
     app.ProcessMessages();
+  }
+  static std::unique_ptr<TApplication> MadeOn(THeadlessHost& Host, TVirtualClock& Clock, double Ratio) {
+    Host.SetDevicePixelRatio(Ratio);
+    return std::make_unique<TApplication>(Host, Clock);
   }
 };
 
@@ -61,10 +67,11 @@ double PlainFillNs(int W, int H) {
   return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / rounds;
 }
 
+// Range 0: the device pixel ratio in percent.
 void PaintMainWindow(benchmark::State& State) {
   RegisterJPEGImage();
   {
-    MainWindow w;
+    MainWindow w(State.range(0) / 100.0);
     double paintNs = 0;
     for (auto _ : State) {
       const auto start = Clock::now();
@@ -76,7 +83,7 @@ void PaintMainWindow(benchmark::State& State) {
   }
   UnregisterJPEGImage();
 }
-BENCHMARK(PaintMainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintMainWindow)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The pager's band alone: the caption bar and its buttons.
 void PaintPager(benchmark::State& State) {
