@@ -126,6 +126,9 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
     keep("09-minimised");
     desk.Run({"xdotool", "windowactivate", started->Window});
     EXPECT_TRUE(Eventually([&] { return desk.IsShown(started->Window); })) << "the window was not restored";
+    // The window manager gives the restored window the focus in its own
+    // time; a menu opened before that would lose it to the window.
+    EXPECT_TRUE(desk.WaitForFocus(started->Window)) << "the restored window did not get the focus";
   }
   ASSERT_TRUE(desk.WaitForColours(started->Window, 20)) << "the window came back blank";
   at = desk.Geometry(started->Window);
@@ -136,8 +139,6 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   desk.Click(at.X + kLogoX, at.Y + kLogoY);
   const std::string again = desk.NewWindowOfSize(before, 230, 189);
   ASSERT_FALSE(again.empty()) << "the menu did not open again";
-  // After a restore the window manager settles the focus first; a click
-  // before the menu has it may land while the menu closes again.
   desk.WaitForFocus(again);
   ASSERT_TRUE(desk.IsShown(again)) << "the menu closed by itself";
   keep("11-menu-again");
