@@ -152,7 +152,15 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   if (!Eventually(ended)) {
     keep("12-still-running");
     ADD_FAILURE() << "two seconds after the Close click the menu is " << (desk.IsShown(again) ? "shown" : "gone")
-                  << " and the focus is on " << desk.Run({"xdotool", "getwindowfocus"}).value_or("?");
+                  << " and the focus is on " << desk.Run({"xdotool", "getwindowfocus"}).value_or("?")
+                  << " (the menu is " << again << ", the window " << started->Window << ")";
+    // Whether the program still takes the pointer: the item under it
+    // lights up, and a second click ends the program.
+    desk.MoveMouse(m.X + 65, m.Y + 32);
+    std::this_thread::sleep_for(300ms);
+    keep("13-after-move");
+    desk.Click(m.X + 65, m.Y + 32);
+    ADD_FAILURE() << "a second click " << (Eventually(ended) ? "ended it" : "did not end it either");
   }
   std::optional<int> exit = desk.WaitOrKill(app, 10000);
   ASSERT_TRUE(exit) << "the menu's Close did not end the program";
