@@ -23,6 +23,10 @@ extern char** environ;
 
 namespace {
 
+// The X client that made a window: the server hands each client a block of
+// resource ids (0x200000 apart on Xvfb), whose base the window's id keeps.
+unsigned long ClientOf(const std::string& WindowId) { return std::stoul(WindowId) & ~0x1FFFFFUL; }
+
 std::vector<char*> Pointers(std::vector<std::string>& v) {
   std::vector<char*> out;
   for (auto& s : v) out.push_back(s.data());
@@ -262,6 +266,7 @@ std::optional<DesktopSession::TStartedProgram> DesktopSession::StartMainWindowWi
   }
   started.Window = *window;
   started.At = Geometry(*window);
+  programClient_ = ClientOf(*window);
   return started;
 }
 
@@ -332,6 +337,7 @@ std::string DesktopSession::NewWindowOfSize(const std::vector<std::string>& Befo
   for (int waited = 0;; waited += 30) {
     for (const std::string& id : VisibleWindows()) {
       if (std::find(Before.begin(), Before.end(), id) != Before.end()) continue;
+      if (programClient_ != 0 && ClientOf(id) != programClient_) continue;
       const TWindowGeometry g = Width > 0 ? Geometry(id) : TWindowGeometry{};
       if (Width == 0 || (g.Width == Width && g.Height == Height)) return id;
     }

@@ -87,7 +87,9 @@ class DesktopSession {
   // Every window shown on the display now, named or not.
   std::vector<std::string> VisibleWindows();
   // A window shown that is not among Before, waiting up to TimeoutMs;
-  // empty when none came.
+  // empty when none came. Once the main window has been started, only the
+  // program's own windows count: a window manager shows windows of its own
+  // (one of the menu's size came up under openbox after a restore).
   std::string NewWindowSince(const std::vector<std::string>& Before, int TimeoutMs = 2000);
   // The same for a window of Width x Height (a hint that comes up beside
   // it is passed over).
@@ -124,6 +126,9 @@ class DesktopSession {
   pid_t xvfb_ = -1;
   std::string display_;
   std::string why_;
+  // The X client that made the started main window (its resource-id base),
+  // 0 before one was started.
+  unsigned long programClient_ = 0;
   std::string dir_;
   std::vector<pid_t> started_;
 };
