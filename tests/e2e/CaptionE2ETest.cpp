@@ -13,9 +13,7 @@
 
 namespace {
 
-// Client points of the caption bar.
-constexpr int kCaptionY = 12;
-constexpr int kCloseButtonX = 560;
+using namespace MainWindowPoints;
 
 class RealCaption : public ::testing::TestWithParam<TWindowManagerMode> {};
 

@@ -25,10 +25,7 @@ class RealDensity : public ::testing::TestWithParam<TWindowManagerMode> {};
 
 MORVANE_ON_EVERY_DESKTOP(RealDensity);
 
-// Client points of the main window in layout pixels.
-constexpr int kListX = 35, kFirstRowY = 162;
-constexpr int kRefreshX = 52, kKillX = 137, kButtonY = 83;
-constexpr int kLogoX = 34, kLogoY = 28;
+using namespace MainWindowPoints;
 constexpr int kScale = 2;
 
 TEST_P(RealDensity, AtTwiceTheDensityTheWindowDoublesAndThePointerFindsWhatIsDrawn) {

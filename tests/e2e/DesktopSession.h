@@ -25,6 +25,14 @@ inline void PrintTo(TWindowManagerMode Mode, std::ostream* Out) {
                            ::testing::Values(TWindowManagerMode::None, TWindowManagerMode::Openbox),   \
                            [](const auto& Info) { return Info.param == TWindowManagerMode::None ? "Bare" : "Openbox"; })
 
+// Client points of the main window that the tests aim at, in layout pixels.
+namespace MainWindowPoints {
+constexpr int kCaptionY = 12, kMinimizeX = 524, kCloseButtonX = 560;
+constexpr int kListX = 35, kFirstRowY = 162;
+constexpr int kRefreshX = 52, kKillX = 137, kButtonY = 83;
+constexpr int kLogoX = 34, kLogoY = 28;
+}  // namespace MainWindowPoints
+
 // Where a window's client area lies on the screen, and its size.
 struct TWindowGeometry {
   int X = 0, Y = 0, Width = 0, Height = 0;

@@ -26,11 +26,7 @@ class WalkThrough : public ::testing::TestWithParam<TWindowManagerMode> {};
 
 MORVANE_ON_EVERY_DESKTOP(WalkThrough);
 
-// Client points of the main window.
-constexpr int kCaptionY = 12, kMinimizeX = 524;
-constexpr int kListX = 35, kFirstRowY = 162;
-constexpr int kRefreshX = 52, kKillX = 137, kButtonY = 83;
-constexpr int kLogoX = 34, kLogoY = 28;
+using namespace MainWindowPoints;
 
 // Polls Ready every 50 ms for up to two seconds.
 template <class F>
