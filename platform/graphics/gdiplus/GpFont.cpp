@@ -35,6 +35,9 @@ GpFont::GpFont(const GpFontFamily& Family, float EmSize, int Style, GpUnit Unit)
   f.setStrikeOut(Style & FontStyleStrikeout);
   f.setKerning(false);
   f.setHintingPreference(QFont::PreferFullHinting);
+  // As grid-fitted text is drawn, so its layout uses the same glyphs (and
+  // the same face as the canvas's font of that size).
+  f.setStyleStrategy(QFont::PreferAntialias);
   SpaceSyntheticBold(f);
 }
 
