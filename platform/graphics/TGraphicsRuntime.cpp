@@ -1,9 +1,12 @@
 #include "TGraphicsRuntime.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 struct TGraphicsRuntime::Impl {
   std::unique_ptr<QGuiApplication> app;
@@ -15,7 +18,12 @@ TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(
   // pixel ratio scales it, at any ratio the desktop asks for.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QGuiApplication::setDesktopSettingsAware(false);
+  // The font configuration (a few milliseconds of parsing on a desktop
+  // with many rules) is read on another core while Qt connects to the
+  // display; the first font use below would otherwise read it.
+  std::thread fontConfig([] { FcInit(); });
   d_->app = std::make_unique<QGuiApplication>(Argc, Argv);
+  fontConfig.join();
   // Only the regular Tahoma: the bold file beside it draws the regular
   // glyphs on bold spacing, as light as regular text. Without a bold face
   // of the family the rasteriser emboldens the regular one.
