@@ -424,9 +424,11 @@ void TAdvPreviewMenuPanel::BuildButtons(const std::vector<TRect>& Places) {
     b->SetAction(e->Action());
     b->SetCaption(e->Caption());
   }
-  for (int i = entries->Count() - 1; i >= 0; --i)
+  // Tab runs the buttons in entry order, the first entry (the rightmost
+  // button) first: each goes to the end of the panel's tab list in turn.
+  for (int i = 0; i < entries->Count(); ++i)
     if (entries->Items(i)->Visible())
-      if (TAdvGlowButton* b = buttons_[i].Get()) b->SetTabOrder(i + 1);
+      if (TAdvGlowButton* b = buttons_[i].Get()) b->SetTabOrder(ControlCount());
 }
 
 // ---- painting -----------------------------------------------------------
