@@ -20,6 +20,7 @@
 #include "pager/TAdvToolBarPager.h"
 #include "pager/TShortCutHintWindow.h"
 #include "ui/Messages.h"
+#include "ui/TCustomControl.h"
 #include "ui/TListBox.h"
 
 namespace {
@@ -460,6 +461,54 @@ TEST_F(KeyTips, InButtonTipsAKeyCountsByTheCharacterItTyped) {
     EXPECT_EQ(clicks, c.Clicks) << c.Name;
     EXPECT_FALSE(page->ToolBarKeyTipsShowing()) << c.Name;
     Windows().SetCaptureControl(nullptr);
+  }
+}
+
+// Tips of several letters among the buttons: a letter that begins some
+// keeps them and hides the others, the next one pushes its button. A
+// windowed control on a toolbar is searched for buttons too.
+TEST_F(KeyTips, ButtonTipsOfSeveralLettersNarrowDownAsTheyAreTyped) {
+  auto* box = new TCustomControl(form);
+  box->SetParent(bar12);
+  box->SetBounds(2, 2, 100, 48);
+  auto* inner = new TAdvGlowButton(form);
+  inner->SetParent(box);
+  inner->SetBounds(2, 2, 81, 40);
+  refresh->SetShortCutHint("FA");
+  kill->SetShortCutHint("FB");
+  inner->SetShortCutHint("FC");
+  help->SetShortCutHint("H");
+  std::vector<std::string> pushed;
+  for (TAdvGlowButton* b : {refresh, kill, inner, help})
+    b->OnClick = [&pushed, b](TObject*) { pushed.push_back(b->ShortCutHint()); };
+  auto shown = [](TAdvGlowButton* B) { return B->KeyTip() && B->KeyTip()->Visible(); };
+  struct Case {
+    const char* name;
+    char32_t second;
+    std::vector<std::string> pushed;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"the second letter of a toolbar's button", 'b', {"FB"}, 0},
+      {"the second letter of a button in a windowed control", 'c', {"FC"}, 0},
+      {"a second letter of no tip", 'x', {}, 1},
+  };
+  for (const Case& c : cases) {
+    pushed.clear();
+    beep.Beeps.clear();
+    ShowButtonTips();
+    EXPECT_TRUE(shown(inner)) << c.name;
+    desk.Type('f');
+    EXPECT_TRUE(page->ToolBarKeyTipsShowing()) << c.name;
+    EXPECT_TRUE(shown(refresh) && shown(kill) && shown(inner)) << c.name;
+    EXPECT_FALSE(shown(help)) << c.name << ": H does not begin with F";
+    EXPECT_TRUE(pushed.empty()) << c.name;
+    desk.Type(c.second);
+    EXPECT_EQ(pushed, c.pushed) << c.name;
+    EXPECT_EQ(beep.Count(), c.beeps) << c.name;
+    ExpectAllGone(c.name);
+    EXPECT_FALSE(shown(inner)) << c.name;
+    list->SetFocus();
   }
 }
 
