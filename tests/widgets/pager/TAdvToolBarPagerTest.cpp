@@ -14,6 +14,7 @@
 #include "draw/TAdvToolBarOfficeStyler.h"
 #include "glowbutton/TAdvGlowButton.h"
 #include "graphics/TBitmap.h"
+#include "hint/TAdvHintInfo.h"
 #include "pager/TAdvToolBarForm.h"
 #include "pager/TAdvPage.h"
 #include "pager/TAdvPageScrollButton.h"
@@ -21,6 +22,7 @@
 #include "pager/TAdvToolBarPager.h"
 #include "ui/THintInfo.h"
 #include "ui/Messages.h"
+#include "ui/THintController.h"
 #include "ui/TCustomImageList.h"
 
 namespace {
@@ -615,6 +617,40 @@ TEST_F(PagerTabs, TheActiveTabPaintsItsSelectedFrameAndItsPress) {
   desk.Release();
   desk.Paint();
   EXPECT_EQ(desk.Pixel(pager, mid, r.Top), a.BorderColorSelected);
+}
+
+}  // namespace
+
+namespace {
+
+// The hint machinery finds a control's Office hint by the name
+// "OfficeHint": the pager, a page and a toolbar each publish their own.
+TEST_F(PagerTabs, ThePagerAPageAndAToolBarEachPublishTheirOwnOfficeHint) {
+  SetUpPages({"Actions"});
+  auto* bar = new TAdvToolBar(form);
+  bar->SetParent(pages[0]);
+  pager->SetShowHint(true);
+  struct Case {
+    const char* name;
+    TControl* control;
+    std::function<void(const TAdvHintInfo*)> set;
+  };
+  const Case cases[] = {
+      {"pager", pager, [&](const TAdvHintInfo* H) { pager->SetOfficeHint(H); }},
+      {"page", pages[0], [&](const TAdvHintInfo* H) { pages[0]->SetOfficeHint(H); }},
+      {"toolbar", bar, [&](const TAdvHintInfo* H) { bar->SetOfficeHint(H); }},
+  };
+  for (const Case& c : cases) {
+    TAdvHintInfo info;
+    info.Title = c.name;
+    c.set(&info);
+  }
+  for (const Case& c : cases) {
+    auto* published = dynamic_cast<TAdvHintInfo*>(c.control->PublishedObject("OfficeHint"));
+    ASSERT_NE(published, nullptr) << c.name;
+    EXPECT_EQ(published->Title, c.name);
+    EXPECT_EQ(THintController::FindHintControl(c.control), c.control) << c.name;
+  }
 }
 
 }  // namespace
