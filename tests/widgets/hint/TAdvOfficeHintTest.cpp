@@ -327,3 +327,68 @@ TEST_F(OfficeHint, TheHelpLineHasItsSeparatorAndPicture) {
   // The help picture (16 high) fits below the separator.
   EXPECT_GE(h - separator, 4 + 16);
 }
+
+// The help line: its picture at its own size after the separator, then
+// the help text in bold; an empty text draws no text.
+TEST_F(OfficeHint, TheHelpLineShowsItsPictureAndThenItsText) {
+  hint->SetHintHelpPicture(PictureOf("hint_help.bmp").get());
+  office->info.ShowHelp = true;
+  TBitmap picture;
+  TMemoryStream bytes(FindResource("hint_help.bmp"));
+  picture.LoadFromStream(bytes);
+  ASSERT_EQ(picture.Width(), 16);
+  TBitmap probe;
+  probe.SetSize(10, 10);
+  std::unique_ptr<TFont> font = hint->HintFont();
+  probe.Canvas()->Font()->Assign(font.get());
+  const std::string text = "Press F1 for more help.";
+  const int regular = probe.Canvas()->TextWidth(text);
+  probe.Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+  const TSize bold = probe.Canvas()->TextExtent(text);
+  ASSERT_GT(bold.cx, regular + 1);
+
+  for (const std::string& helpText : {hint->HintHelpText, std::string()}) {
+    SCOPED_TRACE(helpText.empty() ? "no text" : "the default text");
+    EXPECT_EQ(hint->HintHelpText, text) << "the default";
+    hint->HintHelpText = helpText;
+    ShowHintOf(office);
+    ASSERT_TRUE(Showing());
+    const int w = Window()->Width(), h = Window()->Height();
+    TCanvas& px = Pixels();
+    int separator = -1;
+    for (int y = 0; y < h; ++y)
+      if (px.Pixel(w / 2, y) == hint->HintHelpLineColor) separator = y;
+    ASSERT_GT(separator, 0);
+    const TPoint at{2 + 4, separator + 4};
+    // Its magenta is transparent; every other pixel shows as it is.
+    int differing = 0, opaque = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        if (const TColor c = picture.Canvas()->Pixel(x, y); c != clFuchsia) {
+          ++opaque;
+          differing += px.Pixel(at.X + x, at.Y + y) != c;
+        }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(differing, 0);
+    // The text's ink starts after the picture and a gap of 4, and ends
+    // where the bold text ends.
+    const int left = at.X + 16 + 4;
+    int inkLeft = w, inkRight = -1;
+    for (int y = at.Y; y < std::min(h - 1, at.Y + bold.cy); ++y)
+      for (int x = at.X + 16; x < w - 2; ++x)
+        if (Dark(px.Pixel(x, y))) {
+          inkLeft = std::min(inkLeft, x);
+          inkRight = std::max(inkRight, x);
+        }
+    if (helpText.empty()) {
+      EXPECT_EQ(inkRight, -1);
+    } else {
+      EXPECT_GE(inkLeft, left);
+      EXPECT_LT(inkLeft, left + 3);
+      EXPECT_GT(inkRight, left + regular);
+      EXPECT_LT(inkRight, left + bold.cx + 1);
+    }
+    desk.MoveTo(form, {300, 150});
+    desk.Advance(3000);
+  }
+}
