@@ -511,6 +511,17 @@ TEST_F(MainWindow, TheLogoOpensTheMenuWhoseCloseEndsTheProgram) {
   EXPECT_TRUE(desk.App().Terminated());
 }
 
+TEST_F(MainWindow, TheMenusCloseButtonEndsTheProgramToo) {
+  Open();
+  desk.Click(form->btnLogo, {27, 24});
+  desk.Paint();
+  ASSERT_TRUE(form->AdvPreviewMenu1->IsMenuVisible());
+  TControl* button = form->AdvPreviewMenu1->Panel()->BottomButton(0);
+  ASSERT_TRUE(button);
+  desk.Click(button, {37, 12});
+  EXPECT_TRUE(desk.App().Terminated());
+}
+
 // The keyboard path of the window: Alt shows the tab's "W" and the logo's
 // empty tip, W descends to the buttons, and a letter no button carries
 // beeps and ends the tips.
