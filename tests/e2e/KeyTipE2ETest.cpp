@@ -1,10 +1,14 @@
 // Key tips on a real X display: pressing and releasing Alt brings up a
 // small tip window over the top edge of the "Actions" tab, and Escape
-// takes it away while the program goes on.
+// takes it away while the program goes on; the tab's letter puts the keys
+// on the page's buttons, the first of which (Kill, once a process is
+// selected) Space then pushes.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +16,8 @@
 #include "DesktopSession.h"
 
 namespace {
+
+using namespace MainWindowPoints;
 
 class RealKeyTips : public ::testing::TestWithParam<TWindowManagerMode> {};
 
@@ -42,6 +48,35 @@ TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
 
   desk.Key("Escape");
   EXPECT_TRUE(desk.WaitUntilGone(tip)) << "Escape left the tip";
+  EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
+  desk.WaitOrKill(app, 0);
+}
+
+TEST_P(RealKeyTips, TheTabsLetterPutsTheKeysOnTheButtonsAndSpacePushesKill) {
+  DesktopSession desk(GetParam());
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
+  auto started = desk.StartMainWindowWithVictim();
+  ASSERT_TRUE(started);
+  const pid_t app = started->Pid;
+  const TWindowGeometry at = started->At;
+  // The victim, selected by its first letter, enables Kill, the first
+  // button in the toolbar's tab order.
+  desk.Click(at.X + kListX, at.Y + kFirstRowY);
+  desk.Key("v");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+  const std::vector<std::string> before = desk.VisibleWindows();
+  desk.Key("alt");
+  const std::string tip = desk.NewWindowSince(before);
+  ASSERT_FALSE(tip.empty()) << "no tip window after Alt";
+  desk.Key("w");
+  EXPECT_TRUE(desk.WaitUntilGone(tip)) << "W left the tab's tip";
+  EXPECT_FALSE(desk.VictimStatus(300)) << "the victim ended before Kill was pushed";
+  desk.Key("space");
+  std::optional<int> status = desk.VictimStatus();
+  ASSERT_TRUE(status) << "Space did not push Kill";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
   EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
   desk.WaitOrKill(app, 0);
 }
