@@ -12,18 +12,11 @@
 
 namespace {
 
-class RealAppMenu : public ::testing::TestWithParam<TWindowManagerMode> {};
+class RealAppMenu : public MainWindowOnDesktop {};
 
 MORVANE_ON_EVERY_DESKTOP(RealAppMenu);
 
 TEST_P(RealAppMenu, TheLogoOpensTheMenuEscapeClosesItAndItsCloseItemEndsTheProgram) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  auto started = desk.StartMainWindowWithVictim();
-  ASSERT_TRUE(started);
-  const pid_t app = started->Pid;
-  const TWindowGeometry at = started->At;
   // The logo: (7, 4), 55 x 49 in the window.
   const int logoX = at.X + 7, logoY = at.Y + 4;
 

@@ -437,3 +437,13 @@ std::string ProgramUnderTest() {
   const char* chosen = std::getenv("MORVANE_BINARY");
   return chosen && *chosen ? chosen : MORVANE_BINARY;
 }
+
+void MainWindowOnDesktop::SetUp() {
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
+  auto started = desk.StartMainWindowWithVictim();
+  ASSERT_TRUE(started);
+  app = started->Pid;
+  window = started->Window;
+  at = started->At;
+}

@@ -29,7 +29,7 @@ inline void PrintTo(TWindowManagerMode Mode, std::ostream* Out) {
 namespace MainWindowPoints {
 constexpr int kCaptionY = 12, kMinimizeX = 524, kCloseButtonX = 560;
 constexpr int kListX = 35, kFirstRowY = 162;
-constexpr int kRefreshX = 52, kKillX = 137, kButtonY = 83;
+constexpr int kRefreshX = 52, kKillX = 137, kHelpX = 222, kCloseX = 307, kButtonY = 83;
 constexpr int kLogoX = 34, kLogoY = 28;
 }  // namespace MainWindowPoints
 
@@ -151,3 +151,17 @@ std::string ProgramUnderTest();
 // Whether unshare can start a program in a private PID namespace with its
 // own /proc (it needs root or user namespaces); Why says why not.
 bool PrivatePidNamespaces(std::string& Why);
+
+// A test run on each desktop against the main window, started beside the
+// test's own victim in a private PID namespace; skipped where the desktop
+// or the namespace cannot be had.
+class MainWindowOnDesktop : public ::testing::TestWithParam<TWindowManagerMode> {
+ protected:
+  MainWindowOnDesktop() : desk(GetParam()) {}
+  void SetUp() override;
+
+  DesktopSession desk;
+  pid_t app = -1;      // the namespace's first process: it ends with the program
+  std::string window;  // the main window
+  TWindowGeometry at;  // where its client area lies on the screen
+};

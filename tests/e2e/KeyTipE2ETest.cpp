@@ -19,18 +19,11 @@ namespace {
 
 using namespace MainWindowPoints;
 
-class RealKeyTips : public ::testing::TestWithParam<TWindowManagerMode> {};
+class RealKeyTips : public MainWindowOnDesktop {};
 
 MORVANE_ON_EVERY_DESKTOP(RealKeyTips);
 
 TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  auto started = desk.StartMainWindowWithVictim();
-  ASSERT_TRUE(started);
-  const pid_t app = started->Pid;
-  const TWindowGeometry at = started->At;
   // The keys go to the window: a click on its process list gives it the focus.
   desk.Click(at.X + 100, at.Y + 300);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -53,13 +46,6 @@ TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
 }
 
 TEST_P(RealKeyTips, TheTabsLetterPutsTheKeysOnTheButtonsAndSpacePushesKill) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  auto started = desk.StartMainWindowWithVictim();
-  ASSERT_TRUE(started);
-  const pid_t app = started->Pid;
-  const TWindowGeometry at = started->At;
   // The victim, selected by its first letter, enables Kill, the first
   // button in the toolbar's tab order.
   desk.Click(at.X + kListX, at.Y + kFirstRowY);

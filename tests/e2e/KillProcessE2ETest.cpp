@@ -15,15 +15,10 @@
 #include <thread>
 
 #include "DesktopSession.h"
-#include "core/Geometry.h"
 
 namespace {
 
-// Client points of the window's controls.
-constexpr TPoint kFirstListRow{35, 162};
-constexpr TPoint kKillButton{137, 83};
-constexpr TPoint kHelpButton{222, 83};
-constexpr TPoint kCloseButton{307, 83};
+using namespace MainWindowPoints;
 
 // The first line of a file that another process writes, once it is there.
 std::optional<std::string> LineOf(const std::filesystem::path& File, int TimeoutMs) {
@@ -36,52 +31,33 @@ std::optional<std::string> LineOf(const std::filesystem::path& File, int Timeout
   return std::nullopt;
 }
 
-// The wait status the namespace's first process wrote for the victim.
-std::optional<int> VictimStatus(const std::filesystem::path& File, int TimeoutMs) {
-  std::optional<std::string> line = LineOf(File, TimeoutMs);
-  if (!line) return std::nullopt;
-  return std::atoi(line->c_str());
-}
-
 }  // namespace
 
-// Each real-window test runs on a bare X server and under a window manager.
-class RealWindow : public ::testing::TestWithParam<TWindowManagerMode> {};
+class RealKill : public MainWindowOnDesktop {};
 
-MORVANE_ON_EVERY_DESKTOP(RealWindow);
+MORVANE_ON_EVERY_DESKTOP(RealKill);
 
-TEST_P(RealWindow, KillEndsTheSelectedVictimAndTheProgramGoesOn) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-
+TEST_P(RealKill, KillEndsTheSelectedVictimAndTheProgramGoesOn) {
   // The victim's name is the only one in the namespace that starts with v.
-  std::filesystem::path folder = desk.Folder();
-  std::filesystem::copy_file("/bin/sleep", folder / "victim");
-  std::filesystem::path victimStatus = folder / "victim.status";
-  pid_t space = desk.Start({"unshare", "--pid", "--fork", "--mount-proc", "--kill-child", E2E_INIT,
-                            victimStatus.string(), (folder / "victim").string(), "600", "--",
-                            ProgramUnderTest()});
-  ASSERT_GT(space, 0);
-  auto window = desk.FindWindow("Morvane");
-  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
-  TWindowGeometry at = desk.Geometry(*window);
-  EXPECT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
-
-  desk.Click(at.X + kFirstListRow.X, at.Y + kFirstListRow.Y);
+  desk.Click(at.X + kListX, at.Y + kFirstRowY);
   desk.Key("v");
-  desk.Click(at.X + kKillButton.X, at.Y + kKillButton.Y);
+  desk.Click(at.X + kKillX, at.Y + kButtonY);
 
-  std::optional<int> status = VictimStatus(victimStatus, 10000);
+  std::optional<int> status = desk.VictimStatus();
   ASSERT_TRUE(status) << "the victim was still running";
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
-  EXPECT_EQ(waitpid(space, nullptr, WNOHANG), 0) << "the program ended";
+  EXPECT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the program ended";
 
-  desk.Click(at.X + kCloseButton.X, at.Y + kCloseButton.Y);
-  std::optional<int> appStatus = desk.WaitOrKill(space, 10000);
+  desk.Click(at.X + kCloseX, at.Y + kButtonY);
+  std::optional<int> appStatus = desk.WaitOrKill(app, 10000);
   ASSERT_TRUE(appStatus) << "Close did not end the program";
   EXPECT_TRUE(WIFEXITED(*appStatus) && WEXITSTATUS(*appStatus) == 0);
 }
+
+// The program started on its own, outside a namespace.
+class RealWindow : public ::testing::TestWithParam<TWindowManagerMode> {};
+
+MORVANE_ON_EVERY_DESKTOP(RealWindow);
 
 // Help opens the program's own help file although the program starts in a
 // folder that holds none: beside a build's program or in an installation's
@@ -105,21 +81,21 @@ TEST_P(RealWindow, HelpOpensTheProgramsHelpFileFromAnyFolder) {
   // The pointer resting on Help lights it up (a screenshot of the whole
   // screen, after the glow's fade).
   auto before = desk.ScreenShot("before-hover");
-  desk.MoveMouse(at.X + kHelpButton.X, at.Y + kHelpButton.Y);
+  desk.MoveMouse(at.X + kHelpX, at.Y + kButtonY);
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   auto after = desk.ScreenShot("hovered");
   ASSERT_TRUE(before && after);
-  EXPECT_NE(desk.PixelOf(*before, at.X + kHelpButton.X, at.Y + 64), desk.PixelOf(*after, at.X + kHelpButton.X, at.Y + 64))
+  EXPECT_NE(desk.PixelOf(*before, at.X + kHelpX, at.Y + 64), desk.PixelOf(*after, at.X + kHelpX, at.Y + 64))
       << "the button did not light up under the pointer";
 
-  desk.Click(at.X + kHelpButton.X, at.Y + kHelpButton.Y);
+  desk.Click(at.X + kHelpX, at.Y + kButtonY);
   std::optional<std::string> file = LineOf(opened, 10000);
   ASSERT_TRUE(file) << "the opener was not started";
   EXPECT_EQ(std::filesystem::path(*file).filename(), "morvane.chm");
   EXPECT_TRUE(std::filesystem::path(*file).is_absolute()) << *file;
   EXPECT_TRUE(std::filesystem::exists(*file)) << *file;
 
-  desk.Click(at.X + kCloseButton.X, at.Y + kCloseButton.Y);
+  desk.Click(at.X + kCloseX, at.Y + kButtonY);
   std::optional<int> status = desk.WaitOrKill(app, 10000);
   ASSERT_TRUE(status) << "Close did not end the program";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);

@@ -25,18 +25,11 @@ bool NearRgb(const std::string& Pixel, int Rgb, int Tolerance = 10) {
          std::abs(b - (Rgb & 0xFF)) <= Tolerance;
 }
 
-class RealHints : public ::testing::TestWithParam<TWindowManagerMode> {};
+class RealHints : public MainWindowOnDesktop {};
 
 MORVANE_ON_EVERY_DESKTOP(RealHints);
 
 TEST_P(RealHints, RestingOnRefreshShowsAHintWindowAndTheLogoLightsUp) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  auto started = desk.StartMainWindowWithVictim();
-  ASSERT_TRUE(started);
-  const pid_t app = started->Pid;
-  const TWindowGeometry at = started->At;
 
   // The Refresh button's middle: page (4, 53), toolbar (3, 3), button (5, 5), 81 x 45.
   const int px = at.X + 4 + 3 + 5 + 40, py = at.Y + 53 + 3 + 5 + 22;

@@ -22,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class WalkThrough : public ::testing::TestWithParam<TWindowManagerMode> {};
+class WalkThrough : public MainWindowOnDesktop {};
 
 MORVANE_ON_EVERY_DESKTOP(WalkThrough);
 
@@ -39,9 +39,6 @@ bool Eventually(F Ready) {
 }
 
 TEST_P(WalkThrough, ANewUsersFirstSession) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
   const bool managed = GetParam() == TWindowManagerMode::Openbox;
   const std::filesystem::path artefacts =
       std::filesystem::path(E2E_ARTEFACTS) / (managed ? "walkthrough-openbox" : "walkthrough-bare");
@@ -52,13 +49,9 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
                                  std::filesystem::copy_options::overwrite_existing);
   };
 
-  auto started = desk.StartMainWindowWithVictim();
-  ASSERT_TRUE(started);
-  const pid_t app = started->Pid;
-  TWindowGeometry at = started->At;
   keep("01-start");
   // The window alone, as README.md shows it.
-  desk.Run({"import", "-window", started->Window, (artefacts / "main-window.png").string()});
+  desk.Run({"import", "-window", window, (artefacts / "main-window.png").string()});
 
   // A glow button's hint.
   std::vector<std::string> before = desk.VisibleWindows();
@@ -108,7 +101,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
 
   // The caption drags the window.
   desk.Drag(at.X + 300, at.Y + kCaptionY, at.X + 360, at.Y + kCaptionY + 40);
-  const TWindowGeometry moved = desk.Geometry(started->Window);
+  const TWindowGeometry moved = desk.Geometry(window);
   EXPECT_NEAR(moved.X, at.X + 60, 2);
   EXPECT_NEAR(moved.Y, at.Y + 40, 2);
   at = moved;
@@ -118,16 +111,16 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // server has nobody to do that, and the window stays as it is.
   desk.Click(at.X + kMinimizeX, at.Y + kCaptionY);
   if (managed) {
-    EXPECT_TRUE(desk.WaitUntilGone(started->Window)) << "the window was not minimised";
+    EXPECT_TRUE(desk.WaitUntilGone(window)) << "the window was not minimised";
     keep("09-minimised");
-    desk.Run({"xdotool", "windowactivate", started->Window});
-    EXPECT_TRUE(Eventually([&] { return desk.IsShown(started->Window); })) << "the window was not restored";
+    desk.Run({"xdotool", "windowactivate", window});
+    EXPECT_TRUE(Eventually([&] { return desk.IsShown(window); })) << "the window was not restored";
     // The window manager gives the restored window the focus in its own
     // time; a menu opened before that would lose it to the window.
-    EXPECT_TRUE(desk.WaitForFocus(started->Window)) << "the restored window did not get the focus";
+    EXPECT_TRUE(desk.WaitForFocus(window)) << "the restored window did not get the focus";
   }
-  ASSERT_TRUE(desk.WaitForColours(started->Window, 20)) << "the window came back blank";
-  at = desk.Geometry(started->Window);
+  ASSERT_TRUE(desk.WaitForColours(window, 20)) << "the window came back blank";
+  at = desk.Geometry(window);
   keep("10-restored");
 
   // Closed with the menu's Close item.
@@ -149,7 +142,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
     keep("12-still-running");
     ADD_FAILURE() << "two seconds after the Close click the menu is " << (desk.IsShown(again) ? "shown" : "gone")
                   << " and the focus is on " << desk.Run({"xdotool", "getwindowfocus"}).value_or("?")
-                  << " (the menu is " << again << ", the window " << started->Window << ")";
+                  << " (the menu is " << again << ", the window " << window << ")";
     // Whether the program still takes the pointer: the item under it
     // lights up, and a second click ends the program.
     desk.MoveMouse(m.X + 65, m.Y + 32);
