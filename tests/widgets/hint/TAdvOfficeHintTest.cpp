@@ -87,6 +87,14 @@ struct OfficeHint : ::testing::Test {
     desk.Paint();
     return *desk.App().Windows().BackBuffer(Window())->Canvas();
   }
+  // The last row whose middle shows the help line's separator colour, or -1.
+  int SeparatorRow() {
+    TCanvas& px = Pixels();
+    int row = -1;
+    for (int y = 0; y < Window()->Height(); ++y)
+      if (px.Pixel(Window()->Width() / 2, y) == hint->HintHelpLineColor) row = y;
+    return row;
+  }
 };
 
 }  // namespace
@@ -318,14 +326,10 @@ TEST_F(OfficeHint, TheHelpLineHasItsSeparatorAndPicture) {
   office->info.ShowHelp = true;
   ShowHintOf(office);
   ASSERT_TRUE(Showing());
-  const int w = Window()->Width(), h = Window()->Height();
-  TCanvas& px = Pixels();
-  int separator = -1;
-  for (int y = 0; y < h; ++y)
-    if (px.Pixel(w / 2, y) == hint->HintHelpLineColor) separator = y;
+  const int separator = SeparatorRow();
   ASSERT_GT(separator, 0);
   // The help picture (16 high) fits below the separator.
-  EXPECT_GE(h - separator, 4 + 16);
+  EXPECT_GE(Window()->Height() - separator, 4 + 16);
 }
 
 // The help line: its picture at its own size after the separator, then
@@ -354,11 +358,9 @@ TEST_F(OfficeHint, TheHelpLineShowsItsPictureAndThenItsText) {
     ShowHintOf(office);
     ASSERT_TRUE(Showing());
     const int w = Window()->Width(), h = Window()->Height();
-    TCanvas& px = Pixels();
-    int separator = -1;
-    for (int y = 0; y < h; ++y)
-      if (px.Pixel(w / 2, y) == hint->HintHelpLineColor) separator = y;
+    const int separator = SeparatorRow();
     ASSERT_GT(separator, 0);
+    TCanvas& px = Pixels();
     const TPoint at{2 + 4, separator + 4};
     // Its magenta is transparent; every other pixel shows as it is.
     int differing = 0, opaque = 0;
