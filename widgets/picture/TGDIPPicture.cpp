@@ -19,10 +19,40 @@ void TGDIPPicture::CopyRest(TStream& Stream) {
   Stream.ReadBuffer(bytes.data(), size);
   data_.Clear();
   data_.WriteBuffer(bytes.data(), size);
+  ForgetDecoded();
+}
+
+void TGDIPPicture::ForgetDecoded() {
+  image_.reset();
+  bitmap_.reset();
+  bitmapRead_ = false;
+}
+
+const GpImage& TGDIPPicture::Image() const {
+  if (!image_) image_ = DecodePictureBytes(Bytes());
+  return *image_;
+}
+
+TBitmap* TGDIPPicture::BmpBitmap() const {
+  if (GdipFormat(Image().RawFormat()) != gfBMP) return nullptr;
+  if (!bitmapRead_) {
+    bitmapRead_ = true;
+    auto bitmap = std::make_unique<TBitmap>();
+    TMemoryStream file(Bytes());
+    try {
+      bitmap->LoadFromStream(file);
+    } catch (const EInvalidGraphic&) {
+      return nullptr;
+    }
+    bitmap->SetTransparent(true);
+    bitmap_ = std::move(bitmap);
+  }
+  return bitmap_.get();
 }
 
 void TGDIPPicture::Clear() {
   data_.Clear();
+  ForgetDecoded();
   empty_ = true;
   Changed();
   if (OnClear) OnClear(this);
@@ -35,9 +65,8 @@ TSize TGDIPPicture::MeasuredSize() {
 
 bool TGDIPPicture::UpdateSize() {
   if (empty_ || Bytes().empty()) return false;
-  std::unique_ptr<GpImage> image = DecodePictureBytes(Bytes());
-  width_ = static_cast<int>(image->Width());
-  height_ = static_cast<int>(image->Height());
+  width_ = static_cast<int>(Image().Width());
+  height_ = static_cast<int>(Image().Height());
   return true;
 }
 
@@ -113,21 +142,13 @@ std::unique_ptr<TGraphic> TGDIPPicture::Clone() const {
 
 void TGDIPPicture::Draw(TCanvas* ACanvas, const TRect& R) {
   if (!ACanvas || empty_ || Bytes().empty()) return;
-  std::unique_ptr<GpImage> image = DecodePictureBytes(Bytes());
-  if (GdipFormat(image->RawFormat()) == gfBMP) {
-    TBitmap bitmap;
-    TMemoryStream file(Bytes());
-    try {
-      bitmap.LoadFromStream(file);
-    } catch (const EInvalidGraphic&) {
-      return;
-    }
-    bitmap.SetTransparent(true);
-    ACanvas->Draw(R.Left, R.Top, &bitmap);
+  const GpImage& image = Image();
+  if (GdipFormat(image.RawFormat()) == gfBMP) {
+    if (TBitmap* bitmap = BmpBitmap()) ACanvas->Draw(R.Left, R.Top, bitmap);
     return;
   }
-  width_ = static_cast<int>(image->Width());
-  height_ = static_cast<int>(image->Height());
+  width_ = static_cast<int>(image.Width());
+  height_ = static_cast<int>(image.Height());
   GpGraphics graphics(*ACanvas);
-  graphics.DrawImage(*image, R.Left, R.Top, R.Width(), R.Height());
+  graphics.DrawImage(image, R.Left, R.Top, R.Width(), R.Height());
 }

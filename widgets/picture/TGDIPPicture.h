@@ -1,7 +1,8 @@
 // The widgets' stored picture: keeps an image file's bytes exactly as they
-// were given and decodes them whenever it is measured or drawn. BMP files
-// draw at their own size with their bottom-left pixel's colour left out;
-// every other format draws scaled into the target with its alpha.
+// were given and decodes them once after each change, when first measured
+// or drawn. BMP files draw at their own size with their bottom-left
+// pixel's colour left out; every other format draws scaled into the
+// target with its alpha.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 
 #include "core/TStream.h"
 #include "graphics/TGraphic.h"
+
+class GpImage;
+class TBitmap;
 
 class TGDIPPicture : public TGraphic {
  public:
@@ -36,6 +40,12 @@ class TGDIPPicture : public TGraphic {
   // from a layout reports 0 x 0 until then).
   TSize MeasuredSize();
   std::span<const uint8_t> Bytes() const { return data_.Bytes(); }
+  // The bytes decoded (an image without size when they are none). Raises
+  // EOutOfMemory as UpdateSize does; a failed decoding is tried again.
+  const GpImage& Image() const;
+  // For a BMP file, its bitmap with the bottom-left pixel's colour
+  // transparent; nullptr for other formats and for a BMP that does not load.
+  TBitmap* BmpBitmap() const;
 
   // Takes the whole of Stream, from its start whatever its position.
   void LoadFromStream(TStream& Stream) override;
@@ -61,9 +71,14 @@ class TGDIPPicture : public TGraphic {
 
  private:
   void CopyRest(TStream& Stream);
+  void ForgetDecoded();
   void Clear();
 
   TMemoryStream data_;
+  // What the bytes decode to, made on first use after they change.
+  mutable std::unique_ptr<GpImage> image_;
+  mutable std::unique_ptr<TBitmap> bitmap_;
+  mutable bool bitmapRead_ = false;
   bool empty_ = true;
   int width_ = 0;
   int height_ = 0;

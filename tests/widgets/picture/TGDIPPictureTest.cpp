@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "picture/PictureDecoding.h"
 #include "picture/PictureDrawing.h"
@@ -121,6 +122,47 @@ TEST(TGDIPPicture, PngScalesIntoTheRectangleAndCachesItsSize) {
   EXPECT_EQ(t.At(4 + 30, 4 + 30), clBlack);
   EXPECT_EQ(t.At(3, 20), clLime);
   EXPECT_EQ(t.At(36, 20), clLime);
+}
+
+// The decoded picture is kept between draws and goes with its bytes:
+// whichever way new bytes arrive, both ways of drawing show them next.
+TEST(TGDIPPicture, EveryWayOfTakingNewBytesDrawsTheNewPicture) {
+  const std::vector<uint8_t> png = Sample("sample_pattern.png");
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "morvane-picture-pattern.png";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  TGDIPPicture pattern;
+  TMemoryStream patternBytes(png);
+  pattern.LoadFromStream(patternBytes);
+  struct Case {
+    const char* name;
+    std::function<void(TGDIPPicture&)> change;
+    TColor at14;  // the pixel (1, 4) drawn into (0, 0, 16, 16) afterwards
+  };
+  const Case cases[] = {
+      {"loaded from a stream", [&](TGDIPPicture& P) { TMemoryStream in(png); P.LoadFromStream(in); }, clBlack},
+      {"read from a layout", [&](TGDIPPicture& P) { TMemoryStream in(png); P.ReadData(in); }, clBlack},
+      {"loaded from a file", [&](TGDIPPicture& P) { P.LoadFromFile(file.string()); }, clBlack},
+      {"assigned a picture", [&](TGDIPPicture& P) { P.Assign(&pattern); }, clBlack},
+      {"loaded a BMP", [](TGDIPPicture& P) { TMemoryStream in(Sample("sample_keyed.bmp")); P.LoadFromStream(in); },
+       kKeyBlue},
+      {"cleared", [](TGDIPPicture& P) { P.Assign(nullptr); }, clLime},
+  };
+  for (const Case& c : cases) {
+    auto p = FromLayout(Sample("sample_alpha.png"));
+    for (int round = 0; round < 2; ++round) {
+      const bool after = round == 1;
+      if (after) c.change(*p);
+      const TColor expected = after ? c.at14 : clRed;
+      TTarget canvas(16, 16), surface(16, 16);
+      canvas.Canvas()->StretchDraw({0, 0, 16, 16}, p.get());
+      EXPECT_EQ(canvas.At(1, 4), expected) << c.name << (after ? ", after" : ", before");
+      if (p->Empty()) continue;
+      GpGraphics g(*surface.Canvas());
+      DrawPictureGdip(g, *surface.Canvas(), {0, 0, 16, 16}, *p);
+      EXPECT_EQ(surface.At(1, 4), expected) << c.name << (after ? ", after" : ", before") << ", on a surface";
+    }
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(TGDIPPicture, AssignTakesTheFileFormOfPicturesAndBitmaps) {
