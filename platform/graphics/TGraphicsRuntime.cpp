@@ -6,14 +6,22 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <thread>
+
+#include "core/Exceptions.h"
 
 struct TGraphicsRuntime::Impl {
   std::unique_ptr<QGuiApplication> app;
 };
 
 TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(std::make_unique<Impl>()) {
-  if (Offscreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string platform =
+      DisplayPlatform(Offscreen ? "offscreen" : std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+  if (platform.empty())
+    throw EPlatformError("No X display to show the window on (DISPLAY is not set; on a Wayland desktop "
+                         "the program runs through XWayland)");
+  setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
   // Layout is in pixels of 96 per inch; on a denser screen Qt's device
   // pixel ratio scales it, at any ratio the desktop asks for.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -32,6 +40,11 @@ TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(
 }
 
 TGraphicsRuntime::~TGraphicsRuntime() = default;
+
+std::string TGraphicsRuntime::DisplayPlatform(const char* Requested, const char* XDisplay) {
+  if (Requested && std::string_view(Requested) == "offscreen") return "offscreen";
+  return XDisplay && *XDisplay ? "xcb" : "";
+}
 
 bool TGraphicsRuntime::IsScreenFont(const std::string& Name) {
   // Asked on every paint that draws text; the faces are all registered

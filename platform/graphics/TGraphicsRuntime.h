@@ -1,7 +1,10 @@
 // Starts the rasteriser the graphics types draw with (one per program),
 // and registers the kit's face (Tahoma from fonts-wine when present; its
 // bold is the regular face emboldened).
-// Offscreen: no display is needed, as in tests.
+// Offscreen: no display is needed, as in tests. Otherwise the program runs
+// on an X display, on a Wayland desktop through XWayland: the kit places
+// its pop-ups (hints, key tips, menus) at screen points and moves windows
+// itself, which a Wayland client may not do.
 #pragma once
 
 #include <memory>
@@ -10,10 +13,16 @@
 
 class TGraphicsRuntime {
  public:
+  // Raises EPlatformError when there is no X display to run on.
   TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen);
   ~TGraphicsRuntime();
   TGraphicsRuntime(const TGraphicsRuntime&) = delete;
   TGraphicsRuntime& operator=(const TGraphicsRuntime&) = delete;
+
+  // The Qt platform for what was asked (QT_QPA_PLATFORM) and the X display
+  // there is (DISPLAY): offscreen when asked for, else X11 ("xcb")
+  // whatever else was asked; empty without an X display.
+  static std::string DisplayPlatform(const char* Requested, const char* XDisplay);
 
   // True when a face of this name is installed for the screen.
   static bool IsScreenFont(const std::string& Name);
