@@ -52,6 +52,11 @@ struct States : ::testing::TestWithParam<bool> {
 INSTANTIATE_TEST_SUITE_P(Desktops, States, ::testing::Values(true, false),
                          [](const auto& Info) { return Info.param ? "WindowManager" : "Bare"; });
 
+// On a bare server only: a window manager fits a maximised window to its
+// own idea of the screen.
+struct BareStates : States {};
+INSTANTIATE_TEST_SUITE_P(Desktops, BareStates, ::testing::Values(false), [](const auto&) { return "Bare"; });
+
 }  // namespace
 
 // The program's requests reach the desktop and come back as WM_SIZE with
@@ -99,7 +104,7 @@ TEST_P(States, TheDesktopsChangesArriveAsSizeMessages) {
 
 // The maximised bounds come from WM_GETMINMAXINFO: by default the work area
 // of the window's own monitor, as the form may change them.
-TEST_P(States, TheFormDecidesItsMaximisedBounds) {
+TEST_P(BareStates, TheFormDecidesItsMaximisedBounds) {
   struct Case {
     const char* name;
     TPoint at;  // where the window lies before it is maximised
@@ -129,7 +134,6 @@ TEST_P(States, TheFormDecidesItsMaximisedBounds) {
        [](MINMAXINFO& m) { m.ptMaxTrackSize = {1000, 700}; },
        TRect::Bounds(0, 0, 1000, 700)},
   };
-  if (GetParam()) GTEST_SKIP() << "a window manager fits the window to its own idea of the screen";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     form->SetWindowState(wsNormal);
