@@ -1,6 +1,7 @@
 #include "THeadlessHost.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Exceptions.h"
 #include "ui/Messages.h"
@@ -133,9 +134,29 @@ void THeadlessHost::Activate(THostWindow Window) {
   listener_->HostActivated(Window, true);
 }
 
-void THeadlessHost::SetMouseGrab(THostWindow Window, bool Grab) {
-  if (Grab && windows_.count(Window)) mouseGrab_ = Window;
-  else if (!Grab && mouseGrab_ == Window) mouseGrab_ = 0;
+bool THeadlessHost::SetMouseGrab(THostWindow Window, bool Grab) {
+  if (!Grab) {
+    if (mouseGrab_ == Window) mouseGrab_ = 0;
+    return true;
+  }
+  if (!GrantsMouseGrab || holdsPointer_ || !windows_.count(Window)) return false;
+  mouseGrab_ = Window;
+  return true;
+}
+
+bool THeadlessHost::TakeSystemMove() {
+  if (DesktopMoves && !IsKeyDown(VK_LBUTTON)) holdsPointer_ = true;
+  return DesktopMoves;
+}
+
+bool THeadlessHost::IsKeyDown(uint16_t Key) const {
+  auto button = [&](TMouseButton B) { return buttons_.count(B) != 0 && quickRelease_ != B; };
+  switch (Key) {
+    case VK_LBUTTON: return button(mbLeft);
+    case VK_RBUTTON: return button(mbRight);
+    case VK_MBUTTON: return button(mbMiddle);
+    default: return keys_.count(Key) != 0;
+  }
 }
 
 void THeadlessHost::ProcessEvents(int TimeoutMs) {
@@ -191,16 +212,22 @@ void THeadlessHost::MoveMouse(TPoint Screen) {
 }
 
 void THeadlessHost::PressMouse(TMouseButton Button, bool DoubleClick) {
-  THostWindow target = grab_ ? grab_ : WindowAt(cursor_);
   buttons_.insert(Button);
+  if (holdsPointer_) return;
+  THostWindow target = grab_ ? grab_ : WindowAt(cursor_);
   if (!target) return;
   grab_ = target;
   SendMouse(target, DoubleClick ? hmDoubleClick : hmPress, Button);
 }
 
 void THeadlessHost::ReleaseMouse(TMouseButton Button) {
-  THostWindow target = grab_;
   buttons_.erase(Button);
+  if (holdsPointer_) {
+    // The click that ends the desktop's move.
+    holdsPointer_ = !buttons_.empty();
+    return;
+  }
+  THostWindow target = grab_;
   if (buttons_.empty()) grab_ = 0;
   if (target) SendMouse(target, hmRelease, Button);
   if (!grab_) {
@@ -213,6 +240,16 @@ void THeadlessHost::ReleaseMouse(TMouseButton Button) {
     }
     hover_ = now;
   }
+}
+
+void THeadlessHost::ClickQuickly(TMouseButton Button) {
+  quickRelease_ = Button;
+  PressMouse(Button);
+  quickRelease_.reset();
+  // The release was on its way before a move the press asked for began.
+  const bool held = std::exchange(holdsPointer_, false);
+  ReleaseMouse(Button);
+  holdsPointer_ = held;
 }
 
 void THeadlessHost::Wheel(int Delta) {
@@ -254,6 +291,10 @@ void THeadlessHost::ChangeGeometry(THostWindow Window, const TRect& Bounds, THos
   it->second.Bounds = Bounds;
   it->second.State = State;
   if (listener_) listener_->HostGeometryChanged(Window, Bounds, State);
+}
+
+void THeadlessHost::ReportGeometry(THostWindow Window, const TRect& Bounds, THostShowState State) {
+  if (listener_ && windows_.count(Window)) listener_->HostGeometryChanged(Window, Bounds, State);
 }
 
 void THeadlessHost::RequestClose(THostWindow Window) {

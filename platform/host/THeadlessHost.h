@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,19 +50,19 @@ class THeadlessHost : public IHost {
   void SetCursor(THostWindow Window, TCursor Cursor) override;
   bool StartSystemMove(THostWindow Window) override {
     ++SystemMoves;
-    return DesktopMoves;
+    return TakeSystemMove();
   }
   bool StartSystemResize(THostWindow Window, int HitTest) override {
     ++SystemResizes;
     LastResizeHitTest = HitTest;
-    return DesktopMoves;
+    return TakeSystemMove();
   }
   void Activate(THostWindow Window) override;
-  void SetMouseGrab(THostWindow Window, bool Grab) override;
+  bool SetMouseGrab(THostWindow Window, bool Grab) override;
   std::vector<TMonitor> Monitors() const override { return monitors_; }
   double DevicePixelRatio() const override { return devicePixelRatio_; }
   TPoint CursorPos() const override { return cursor_; }
-  bool IsKeyDown(uint16_t Key) const override { return keys_.count(Key) != 0; }
+  bool IsKeyDown(uint16_t Key) const override;
   void ProcessEvents(int TimeoutMs) override;
   void SetAccessibleTree(IAccessibleTree* Tree) override { accessibleTree_ = Tree; }
   void AccessibleEvent(THostWindow Window, const TAccessibleNode& Node, TAccessibleEvent Event) override;
@@ -80,6 +81,9 @@ class THeadlessHost : public IHost {
   void MoveMouse(TPoint Screen);
   void PressMouse(TMouseButton Button = mbLeft, bool DoubleClick = false);
   void ReleaseMouse(TMouseButton Button = mbLeft);
+  // A click so quick that the button is up again on the desktop while the
+  // program still handles the press (its release queued behind it).
+  void ClickQuickly(TMouseButton Button = mbLeft);
   void Wheel(int Delta);
   // Key down with the characters it types (none for keys that type none).
   void PressKey(uint16_t Key, std::u32string Text = U"");
@@ -89,6 +93,9 @@ class THeadlessHost : public IHost {
   void SetLiveKeyState(uint16_t Key, bool Down);
   // The desktop moves, resizes or changes the state of a window.
   void ChangeGeometry(THostWindow Window, const TRect& Bounds, THostShowState State);
+  // The desktop reports bounds that are not the window's (a stale report):
+  // the window stays where it is, and its events say so.
+  void ReportGeometry(THostWindow Window, const TRect& Bounds, THostShowState State);
   void RequestClose(THostWindow Window);
 
   // Runs when a loop waits for input (modal loops); without it a wait is
@@ -117,6 +124,13 @@ class THeadlessHost : public IHost {
   // Whether the desktop takes system moves and resizes (a window manager
   // does; a bare X server does not, and the platform moves the window).
   bool DesktopMoves = true;
+  // Whether the desktop grants the program's mouse grabs (not while
+  // another client holds the pointer).
+  bool GrantsMouseGrab = true;
+  // A desktop move asked for with no button down: like a window manager,
+  // the desktop then holds the pointer until the next click, which only
+  // ends the move and reaches no window.
+  bool HoldsPointer() const { return holdsPointer_; }
   int SystemResizes = 0;
   int LastResizeHitTest = 0;
 
@@ -125,6 +139,7 @@ class THeadlessHost : public IHost {
   TShiftState Shift() const;
   void SendMouse(THostWindow Window, THostMouseKind Kind, TMouseButton Button, int Delta = 0);
   void Raise(THostWindow Window);
+  bool TakeSystemMove();
 
   IHostListener* listener_ = nullptr;
   IAccessibleTree* accessibleTree_ = nullptr;
@@ -136,6 +151,9 @@ class THeadlessHost : public IHost {
   THostWindow grab_ = 0;
   THostWindow mouseGrab_ = 0;
   std::set<TMouseButton> buttons_;
+  // The button of a quick click, up on the desktop while its press is handled.
+  std::optional<TMouseButton> quickRelease_;
+  bool holdsPointer_ = false;
   std::set<uint16_t> keys_;
   TPoint cursor_{-1, -1};
   std::vector<TMonitor> monitors_;

@@ -88,6 +88,7 @@ void TQtAccessibility::PostAction(const TAccessibleNode& Node, TAccessibleAction
         try {
           owner->tree_->DoAction(Node, Action);
         } catch (...) {
+          owner->failed_(std::current_exception());
         }
       },
       Qt::QueuedConnection);

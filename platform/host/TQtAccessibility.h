@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,8 +19,10 @@ class QWindow;
 // host (a window deleted later); they hold it weakly.
 class TQtAccessibility : public std::enable_shared_from_this<TQtAccessibility> {
  public:
-  // WindowOf finds the Qt window of a host window (nullptr when gone).
-  explicit TQtAccessibility(std::function<QWindow*(THostWindow)> WindowOf) : windowOf_(std::move(WindowOf)) {}
+  // WindowOf finds the Qt window of a host window (nullptr when gone);
+  // Failed reports a failure of an action, which must not unwind through Qt.
+  TQtAccessibility(std::function<QWindow*(THostWindow)> WindowOf, std::function<void(std::exception_ptr)> Failed)
+      : windowOf_(std::move(WindowOf)), failed_(std::move(Failed)) {}
   ~TQtAccessibility();
   TQtAccessibility(const TQtAccessibility&) = delete;
   TQtAccessibility& operator=(const TQtAccessibility&) = delete;
@@ -43,6 +46,7 @@ class TQtAccessibility : public std::enable_shared_from_this<TQtAccessibility> {
   void Sweep();
 
   std::function<QWindow*(THostWindow)> windowOf_;
+  std::function<void(std::exception_ptr)> failed_;
   IAccessibleTree* tree_ = nullptr;
   std::map<std::pair<uint64_t, int>, QAccessible::Id> made_;
   size_t sweepAt_ = 64;

@@ -14,7 +14,14 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "ScanCodeKeys.h"
+#include "TXcbLibrary.h"
 #include "TQtAccessibility.h"
 #include "graphics/QtBridge.h"
 #include "graphics/TBitmap.h"
@@ -85,13 +92,14 @@ Qt::CursorShape ShapeOf(TCursor c) {
   }
 }
 
-// Runs a host callback; a failure must not unwind through Qt.
-template <class F>
-void Safely(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
+// The points of a mouse event: the screen point, and the point in the
+// window measured from where the event shows the window's origin (the
+// screen point less the local one, rounded once, so that at a fractional
+// density both stay whole pixels apart by exactly that origin).
+void SetPoints(THostMouseEvent& M, QPointF Local, QPointF Global) {
+  const QPoint origin = (Global - Local).toPoint();
+  M.Screen = {static_cast<int>(std::floor(Global.x())), static_cast<int>(std::floor(Global.y()))};
+  M.Pos = M.Screen - TPoint{origin.x(), origin.y()};
 }
 
 }  // namespace
@@ -155,8 +163,7 @@ class TQtHostWindow : public QRasterWindow {
   void wheelEvent(QWheelEvent* e) override {
     THostMouseEvent m;
     m.Kind = hmWheel;
-    m.Pos = {int(e->position().x()), int(e->position().y())};
-    m.Screen = {int(e->globalPosition().x()), int(e->globalPosition().y())};
+    SetPoints(m, e->position(), e->globalPosition());
     m.Shift = ShiftOf(e->modifiers(), e->buttons());
     m.WheelDelta = e->angleDelta().y();
     Send([&](IHostListener* l) { l->HostMouse(id_, m); });
@@ -183,16 +190,22 @@ class TQtHostWindow : public QRasterWindow {
   }
 
  private:
+  // A failure must not unwind through Qt: the listener reports it.
   template <class F>
   void Send(F&& f) {
-    if (IHostListener* l = host_.Listener()) Safely([&] { f(l); });
+    IHostListener* l = host_.Listener();
+    if (!l) return;
+    try {
+      f(l);
+    } catch (...) {
+      host_.ReportFailure(std::current_exception());
+    }
   }
   void Mouse(THostMouseKind kind, QMouseEvent* e) {
     THostMouseEvent m;
     m.Kind = kind;
     m.Button = ButtonOf(e->button());
-    m.Pos = {int(e->position().x()), int(e->position().y())};
-    m.Screen = {int(e->globalPosition().x()), int(e->globalPosition().y())};
+    SetPoints(m, e->position(), e->globalPosition());
     Qt::MouseButtons held = e->buttons();
     m.Shift = ShiftOf(e->modifiers(), held);
     Send([&](IHostListener* l) { l->HostMouse(id_, m); });
@@ -248,7 +261,10 @@ QAccessibleInterface* AccessibleWindowFactory(const QString&, QObject* Object) {
 TQtHost::TQtHost()
     : waker_(std::make_unique<Waker>()),
       doomed_(std::make_unique<Doomed>()),
-      accessibility_(std::make_shared<TQtAccessibility>([this](THostWindow Window) -> QWindow* { return Find(Window); })) {
+      accessibility_(std::make_shared<TQtAccessibility>(
+          [this](THostWindow Window) -> QWindow* { return Find(Window); },
+          [this](std::exception_ptr Failure) { ReportFailure(Failure); })),
+      xcb_(std::make_unique<TXcbLibrary>()) {
   waker_->timer.setSingleShot(true);
   static bool factoryInstalled = false;
   if (!factoryInstalled) QAccessible::installFactory(AccessibleWindowFactory);
@@ -262,6 +278,23 @@ TQtHost::~TQtHost() {
 }
 
 void TQtHost::SetAccessibleTree(IAccessibleTree* Tree) { accessibility_->SetTree(Tree); }
+
+void TQtHost::ReportFailure(std::exception_ptr Failure) {
+  try {
+    if (listener_) listener_->HostFailure(Failure);
+    return;
+  } catch (...) {
+    Failure = std::current_exception();
+  }
+  // Nothing is left to show it with.
+  try {
+    std::rethrow_exception(Failure);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvane: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "morvane: an unknown failure\n");
+  }
+}
 
 void TQtHost::AccessibleEvent(THostWindow, const TAccessibleNode& Node, TAccessibleEvent Event) {
   accessibility_->Send(Node, Event);
@@ -381,8 +414,9 @@ void TQtHost::Activate(THostWindow Window) {
   if (TQtHostWindow* w = Find(Window)) w->requestActivate();
 }
 
-void TQtHost::SetMouseGrab(THostWindow Window, bool Grab) {
-  if (TQtHostWindow* w = Find(Window)) w->setMouseGrabEnabled(Grab);
+bool TQtHost::SetMouseGrab(THostWindow Window, bool Grab) {
+  TQtHostWindow* w = Find(Window);
+  return w && w->setMouseGrabEnabled(Grab);
 }
 
 std::vector<TMonitor> TQtHost::Monitors() const {
@@ -417,10 +451,32 @@ bool TQtHost::IsKeyDown(uint16_t Key) const {
     case VK_SHIFT: return m & Qt::ShiftModifier;
     case VK_CONTROL: return m & Qt::ControlModifier;
     case VK_MENU: return m & Qt::AltModifier;
-    case VK_LBUTTON: return QGuiApplication::mouseButtons() & Qt::LeftButton;
-    case VK_RBUTTON: return QGuiApplication::mouseButtons() & Qt::RightButton;
+    case VK_LBUTTON:
+    case VK_RBUTTON:
+    case VK_MBUTTON: return ButtonDown(Key);
     default: return keys_.count(Key) != 0;
   }
+}
+
+bool TQtHost::ButtonDown(uint16_t Key) const {
+  const Qt::MouseButton button = Key == VK_LBUTTON ? Qt::LeftButton : Key == VK_MBUTTON ? Qt::MiddleButton : Qt::RightButton;
+  // Qt's button state is that of the events it has handled; the X server
+  // knows whether the button is still down while a press is handled.
+  using QueryFn = xcb_query_pointer_cookie_t (*)(xcb_connection_t*, xcb_window_t);
+  using ReplyFn = xcb_query_pointer_reply_t* (*)(xcb_connection_t*, xcb_query_pointer_cookie_t, xcb_generic_error_t**);
+  using SetupFn = const xcb_setup_t* (*)(xcb_connection_t*);
+  using RootsFn = xcb_screen_iterator_t (*)(const xcb_setup_t*);
+  auto query = xcb_->Function<QueryFn>("xcb_query_pointer");
+  auto reply = xcb_->Function<ReplyFn>("xcb_query_pointer_reply");
+  auto setup = xcb_->Function<SetupFn>("xcb_get_setup");
+  auto roots = xcb_->Function<RootsFn>("xcb_setup_roots_iterator");
+  if (!query || !reply || !setup || !roots) return QGuiApplication::mouseButtons() & button;
+  auto* c = static_cast<xcb_connection_t*>(xcb_->Connection());
+  const xcb_screen_t* screen = roots(setup(c)).data;
+  std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> r(reply(c, query(c, screen->root), nullptr), &std::free);
+  if (!r) return QGuiApplication::mouseButtons() & button;
+  const uint16_t mask = Key == VK_LBUTTON ? XCB_BUTTON_MASK_1 : Key == VK_MBUTTON ? XCB_BUTTON_MASK_2 : XCB_BUTTON_MASK_3;
+  return r->mask & mask;
 }
 
 void TQtHost::ProcessEvents(int TimeoutMs) {

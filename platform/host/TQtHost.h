@@ -3,6 +3,7 @@
 // host events for the window manager.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 #include "ui/IHost.h"
 
 class TQtAccessibility;
+class TXcbLibrary;
 class TQtHostWindow;
 
 class TQtHost : public IHost {
@@ -31,7 +33,7 @@ class TQtHost : public IHost {
   bool StartSystemMove(THostWindow Window) override;
   bool StartSystemResize(THostWindow Window, int HitTest) override;
   void Activate(THostWindow Window) override;
-  void SetMouseGrab(THostWindow Window, bool Grab) override;
+  bool SetMouseGrab(THostWindow Window, bool Grab) override;
   std::vector<TMonitor> Monitors() const override;
   double DevicePixelRatio() const override;
   TPoint CursorPos() const override;
@@ -56,9 +58,13 @@ class TQtHost : public IHost {
   // Called by the windows.
   IHostListener* Listener() const { return listener_; }
   void KeyState(uint16_t Key, bool Down);
+  // A failure escaped a handler called from Qt: the listener shows it.
+  void ReportFailure(std::exception_ptr Failure);
 
  private:
   TQtHostWindow* Find(THostWindow Window) const;
+  // Whether the mouse button of the virtual key is down on the desktop now.
+  bool ButtonDown(uint16_t Key) const;
 
   IHostListener* listener_ = nullptr;
   std::map<THostWindow, TQtHostWindow*> windows_;
@@ -71,4 +77,5 @@ class TQtHost : public IHost {
   struct Doomed;
   std::unique_ptr<Doomed> doomed_;
   std::shared_ptr<TQtAccessibility> accessibility_;
+  std::unique_ptr<TXcbLibrary> xcb_;
 };

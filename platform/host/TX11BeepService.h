@@ -2,6 +2,7 @@
 // X11; nothing on Wayland or without a display.
 #pragma once
 
+#include "TXcbLibrary.h"
 #include "os/IBeepService.h"
 
 class TX11BeepService : public IBeepService {
@@ -12,13 +13,11 @@ class TX11BeepService : public IBeepService {
 
   void MessageBeep(uint32_t Type) override;
   // Whether a beep reaches an X server.
-  bool HasBell() const { return bell_ != nullptr; }
+  bool HasBell() const { return bell_ && flush_; }
 
  private:
-  // The xcb connection, and xcb_bell and xcb_flush of the libxcb that Qt's
-  // X11 platform loaded, looked up at run time so that the program does
-  // not link against it.
-  void* connection_ = nullptr;
+  TXcbLibrary xcb_;
+  // xcb_bell and xcb_flush.
   void* bell_ = nullptr;
   void* flush_ = nullptr;
 };

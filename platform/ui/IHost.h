@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ class IHostListener {
   // The desktop moved, resized, minimised or maximised the window.
   virtual void HostGeometryChanged(THostWindow Window, const TRect& Bounds, THostShowState State) = 0;
   virtual void HostActivated(THostWindow Window, bool Active) = 0;
+  // A failure escaped the handling of one of the desktop's events; it must
+  // not unwind through the desktop's loop, so the listener reports it.
+  virtual void HostFailure(std::exception_ptr Failure) = 0;
 };
 
 class IHost {
@@ -100,8 +104,10 @@ class IHost {
   virtual bool StartSystemResize(THostWindow Window, int HitTest) = 0;
   virtual void Activate(THostWindow Window) = 0;
   // Keeps the mouse's events going to Window wherever the pointer is,
-  // while a control in it holds the capture (pop-ups grab on their own).
-  virtual void SetMouseGrab(THostWindow Window, bool Grab) = 0;
+  // while a control in it holds the capture (pop-ups grab on their own);
+  // false when the desktop refused the grab (another client holds the
+  // pointer).
+  virtual bool SetMouseGrab(THostWindow Window, bool Grab) = 0;
   virtual std::vector<TMonitor> Monitors() const = 0;
   // Device pixels per layout pixel (96 per inch) on the screen: windows are
   // laid out in layout pixels and drawn at the device's resolution.

@@ -76,10 +76,11 @@ void TApplication::SetIcon(std::span<const uint8_t> Image) {
 }
 
 void TApplication::Run() {
-  if (TCustomForm* main = MainForm()) {
-    Guarded([&] { main->Show(); });
-    if (TCustomForm* shown = MainForm()) windows_.ActivateForm(shown);
-  }
+  if (TCustomForm* main = MainForm())
+    Guarded([&] {
+      main->Show();
+      if (TCustomForm* shown = MainForm()) windows_.ActivateForm(shown);
+    });
   while (!terminated_) HandleMessage();
 }
 
@@ -218,7 +219,8 @@ void TApplication::AdvanceTime(int64_t Ms) {
   int64_t until = vc->NowMs() + Ms;
   DeliverPosted();
   while (RunDueTimer(until)) DeliverPosted();
-  vc->Set(until);
+  // A nested loop (a message box's) may have moved time on further.
+  vc->Set(std::max(until, vc->NowMs()));
   windows_.PaintPending();
 }
 
@@ -233,6 +235,12 @@ void TApplication::HandleException(const std::exception& E) {
 void TApplication::ShowException(const std::exception& E) {
   std::string msg = E.what();
   if (!msg.empty() && static_cast<unsigned char>(msg.back()) > '.') msg += '.';
+  if (std::find(failuresShown_.begin(), failuresShown_.end(), msg) != failuresShown_.end()) return;
+  failuresShown_.push_back(msg);
+  struct TShown {
+    std::vector<std::string>& Shown;
+    ~TShown() { Shown.pop_back(); }
+  } shown{failuresShown_};
   MessageBox(msg, title_, MB_OK | MB_ICONERROR);
 }
 

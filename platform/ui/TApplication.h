@@ -92,7 +92,9 @@ class TApplication : public TComponent {
 
   // A failure that reached the loop: OnException, or an error box with
   // the message (a full stop added when its last character sorts after
-  // the full stop) and the title as caption.
+  // the full stop) and the title as caption. While a box is up, the same
+  // failure again (a paint or timer failing each time the box's own loop
+  // runs it) shows no second box.
   void HandleException(const std::exception& E);
   void ShowException(const std::exception& E);
   std::function<void(TObject* Sender, const std::exception& E)> OnException;
@@ -157,7 +159,8 @@ class TApplication : public TComponent {
   int loopDepth_ = 0;
   uint64_t timerSeq_ = 0;
   uintptr_t nextCallbackTimer_ = 1;
-  bool showingException_ = false;
+  // The messages of the error boxes up now, innermost last.
+  std::vector<std::string> failuresShown_;
 };
 
 extern TApplication* Application;

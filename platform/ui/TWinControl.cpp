@@ -576,7 +576,12 @@ void TWinControl::DefaultHandler(TMessage& M) {
     case WM_SYSCOMMAND:
       if (!IsTopLevel() || !HandleAllocated() || !Application) return;
       // The desktop moves or resizes the window where it can; elsewhere the
-      // platform does, while the pointer moves.
+      // platform does, while the pointer moves. One begun by a press (its
+      // low bits set) needs the button still down: after a quick click the
+      // release has come already, and a desktop that began a move then
+      // would hold the pointer until the next click.
+      if ((M.WParam & 0xFFF0) == SC_MOVE || (M.WParam & 0xFFF0) == SC_SIZE)
+        if ((M.WParam & 0xF) != 0 && !Application->Windows().IsKeyDownNow(VK_LBUTTON)) return;
       if ((M.WParam & 0xFFF0) == SC_MOVE) {
         if (!Application->Host().StartSystemMove(HostWindow())) Application->Windows().BeginFrameDrag(this, HTCAPTION);
       } else if ((M.WParam & 0xFFF0) == SC_SIZE) {

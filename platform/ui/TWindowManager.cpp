@@ -244,7 +244,11 @@ void TWindowManager::UpdateMouseGrab() {
   if (want == mouseGrab_) return;
   if (mouseGrab_) host_.SetMouseGrab(mouseGrab_, false);
   mouseGrab_ = want;
-  if (want) host_.SetMouseGrab(want, true);
+  if (!want || host_.SetMouseGrab(want, true)) return;
+  // Another client holds the pointer: the holder loses the capture at
+  // once, as it would to another window taking it.
+  mouseGrab_ = 0;
+  SetCaptureControl(nullptr);
 }
 
 void TWindowManager::CancelModes() {
@@ -342,8 +346,7 @@ void TWindowManager::DeliverMouse(TControl* Target, uint32_t Msg, TPoint Screen,
   TControl* receiver = Target;
   if (!dynamic_cast<TWinControl*>(Target)) receiver = Target->Parent();
   if (!receiver) return;
-  TPoint local = receiver->ScreenToClient(Screen);
-  Application->Guarded([&] { receiver->Perform(Msg, Keys, PointToLParam(local)); });
+  receiver->Perform(Msg, Keys, PointToLParam(receiver->ScreenToClient(Screen)));
 }
 
 bool TWindowManager::AcceptsInput(const TWinControl* TopLevel) const {
@@ -381,128 +384,142 @@ bool TWindowManager::FrameDragKey(const THostKeyEvent& E) {
     case VK_RIGHT: by = {kStep, 0}; break;
     case VK_UP: by = {0, -kStep}; break;
     case VK_DOWN: by = {0, kStep}; break;
-    case VK_ESCAPE:
-      Application->Guarded([&] {
-        const TRect& r = frameDrag_.Bounds;
-        dragged->SetBounds(r.Left, r.Top, r.Width(), r.Height());
-      });
-      frameDrag_ = {};
+    case VK_ESCAPE: {
+      const TRect r = std::exchange(frameDrag_, {}).Bounds;
+      dragged->SetBounds(r.Left, r.Top, r.Width(), r.Height());
       return true;
+    }
     case VK_RETURN: frameDrag_ = {}; return true;
     default: return true;
   }
   frameDrag_.Start = frameDrag_.Start - by;  // as if the pointer had moved by that much
   const TRect r = DraggedFrame(frameDrag_.Bounds, frameDrag_.Hit, lastCursor_ - frameDrag_.Start);
-  Application->Guarded([&] { dragged->SetBounds(r.Left, r.Top, r.Width(), r.Height()); });
+  dragged->SetBounds(r.Left, r.Top, r.Width(), r.Height());
   return true;
 }
 
 void TWindowManager::HostMouse(THostWindow HostWin, const THostMouseEvent& E) {
-  Window* win = Find(HostWin);
-  if (!win || !Application) return;
+  if (!Find(HostWin) || !Application) return;
+  Application->Guarded([&] { RouteMouse(HostWin, E); });
+}
+
+void TWindowManager::RouteMouse(THostWindow HostWin, const THostMouseEvent& E) {
   lastCursor_ = E.Screen;
   if (E.Kind != hmLeave) SyncKeyState(E.Shift, true);
-  // While the platform moves or resizes a window itself, the pointer moves
-  // the window and the next release or press ends it.
-  if (TWinControl* dragged = frameDrag_.Window.Get(); dragged && E.Kind != hmLeave && E.Kind != hmWheel) {
-    if (E.Kind == hmMove) {
-      const TRect r = DraggedFrame(frameDrag_.Bounds, frameDrag_.Hit, E.Screen - frameDrag_.Start);
-      Application->Guarded([&] { dragged->SetBounds(r.Left, r.Top, r.Width(), r.Height()); });
-    } else {
-      frameDrag_ = {};
-    }
-    return;
-  }
-  // Hints follow the control under the mouse; a press ends the hint.
+  if (FollowFrameDrag(E)) return;
+  Window* win = Find(HostWin);
   THintController& hints = Application->Hints();
   if (E.Kind == hmLeave) {
     win->cursorInside = false;
-    Application->Guarded([&] {
-      UpdateMouseControl();
-      hints.MouseMoved(mouseControl_.Get(), E.Screen);
-    });
+    UpdateMouseControl();
+    hints.MouseMoved(mouseControl_.Get(), E.Screen);
     return;
   }
   win->cursorInside = true;
-  if (E.Kind == hmPress || E.Kind == hmDoubleClick) Application->Guarded([&] { hints.CancelHint(); });
+  SyncOrigin(*win, E.Screen - E.Pos);
+  const bool press = E.Kind == hmPress || E.Kind == hmDoubleClick;
+  if (press) hints.CancelHint();
   if (!AcceptsInput(win->control)) {
-    if (E.Kind == hmMove) Application->Guarded([&] { hints.MouseMoved(nullptr, E.Screen); });
+    if (E.Kind == hmMove) hints.MouseMoved(nullptr, E.Screen);
     return;
   }
   // Enter and leave, and the activation a press brings, run handlers that
   // may free controls, this window's too: the target is found after them.
-  if (E.Kind == hmMove)
-    Application->Guarded([&] {
-      UpdateMouseControl();
-      hints.MouseMoved(mouseControl_.Get(), E.Screen);
-    });
-  if (E.Kind == hmPress || E.Kind == hmDoubleClick)
+  if (E.Kind == hmMove) {
+    UpdateMouseControl();
+    hints.MouseMoved(mouseControl_.Get(), E.Screen);
+  }
+  if (press)
     if (auto* form = dynamic_cast<TCustomForm*>(win->control); form && form != activeForm_) ActivateForm(form);
   win = Find(HostWin);
   if (!win) return;
-  TWinControl* top = win->control;
-  intptr_t keys = ShiftToMouseKeys(E.Shift);
-  TControl* target = capture_.Get();
-  int hit = HTCLIENT;
-  if (!target && (hit = FrameZoneAt(top, E.Screen)) != HTNOWHERE) target = top;
-  if (!target) {
-    TWinControl* w = HitTestWindow(top, E.Screen, false);
-    hit = w == top ? static_cast<int>(top->Perform(WM_NCHITTEST, 0, PointToLParam(E.Screen))) : HTCLIENT;
-    target = w;
+  const TMouseTarget target = MouseTargetAt(win->control, E.Screen);
+  if (E.Kind == hmMove) UpdateCursor(*win, target.Hit);
+  // The wheel goes to the window whatever the place.
+  if (target.NonClient() && E.Kind != hmWheel) DeliverNonClient(win->control, target.Hit, E);
+  else DeliverClient(target.Control, E);
+}
+
+bool TWindowManager::FollowFrameDrag(const THostMouseEvent& E) {
+  // While the platform moves or resizes a window itself, the pointer moves
+  // the window and the next release or press ends it.
+  TWinControl* dragged = frameDrag_.Window.Get();
+  if (!dragged || E.Kind == hmLeave || E.Kind == hmWheel) return false;
+  if (E.Kind == hmMove) {
+    const TRect r = DraggedFrame(frameDrag_.Bounds, frameDrag_.Hit, E.Screen - frameDrag_.Start);
+    dragged->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  } else {
+    frameDrag_ = {};
   }
+  return true;
+}
+
+void TWindowManager::SyncOrigin(Window& W, TPoint Origin) {
+  // A window lies where its events say: the screen point less the point in
+  // the window. A desktop's report of the position can be stale (a window
+  // manager that reparents the window reports it at 0, 0), the points of
+  // an event never are.
+  TWinControl* top = W.control;
+  if (Origin == top->BoundsRect().TopLeft()) return;
+  ApplyHostBounds(top, TRect::Bounds(Origin.X, Origin.Y, top->Width(), top->Height()));
+}
+
+TWindowManager::TMouseTarget TWindowManager::MouseTargetAt(TWinControl* Top, TPoint Screen) const {
+  // The capture holder takes everything; then a frameless window's resize
+  // band; then the window under the point, whose non-client places the
+  // top-level window's own hit test names.
+  if (TControl* holder = capture_.Get()) return {holder, HTCLIENT};
+  if (int zone = FrameZoneAt(Top, Screen); zone != HTNOWHERE) return {Top, zone};
+  TWinControl* w = HitTestWindow(Top, Screen, false);
+  if (w != Top) return {w, HTCLIENT};
+  return {Top, static_cast<int>(Top->Perform(WM_NCHITTEST, 0, PointToLParam(Screen)))};
+}
+
+void TWindowManager::UpdateCursor(Window& W, int Hit) {
+  TCursor cursor = CursorForHitTest(Hit);
+  for (TControl* c = mouseControl_.Get(); c && cursor == crDefault; c = c->Parent()) cursor = c->Cursor();
+  if (cursor == W.cursor) return;
+  W.cursor = cursor;
+  host_.SetCursor(W.host, cursor);
+}
+
+void TWindowManager::DeliverNonClient(TWinControl* Top, int Hit, const THostMouseEvent& E) {
   // Outside the client area the window gets the non-client messages of the
   // place, with its hit-test code.
-  const bool nonClient =
-      target == top && hit != HTCLIENT && hit != HTNOWHERE && hit != HTTRANSPARENT && hit != HTERROR;
-  if (nonClient && E.Kind != hmMove && E.Kind != hmWheel) {
-    const int button = E.Button == mbLeft ? 0 : E.Button == mbRight ? 1 : 2;
-    const uint32_t msg = E.Kind == hmRelease       ? kNonClientUp[button]
-                         : E.Kind == hmDoubleClick ? kNonClientDoubleClick[button]
-                                                   : kNonClientDown[button];
-    Application->Guarded([&] { top->Perform(msg, hit, PointToLParam(E.Screen)); });
-    return;
-  }
+  const intptr_t at = PointToLParam(E.Screen);
+  const int button = E.Button == mbLeft ? 0 : E.Button == mbRight ? 1 : 2;
   switch (E.Kind) {
-    case hmMove: {
-      TCursor cursor = CursorForHitTest(hit);
-      if (cursor == crDefault)
-        for (TControl* c = mouseControl_.Get(); c && cursor == crDefault; c = c->Parent()) cursor = c->Cursor();
-      if (cursor != win->cursor) {
-        win->cursor = cursor;
-        host_.SetCursor(win->host, cursor);
-      }
-      if (nonClient) Application->Guarded([&] { top->Perform(WM_NCMOUSEMOVE, hit, PointToLParam(E.Screen)); });
-      else if (target) DeliverMouse(target, WM_MOUSEMOVE, E.Screen, keys);
-      return;
-    }
+    case hmMove: Top->Perform(WM_NCMOUSEMOVE, Hit, at); return;
+    case hmPress: Top->Perform(kNonClientDown[button], Hit, at); return;
+    case hmDoubleClick: Top->Perform(kNonClientDoubleClick[button], Hit, at); return;
+    case hmRelease: Top->Perform(kNonClientUp[button], Hit, at); return;
+    default: return;
+  }
+}
+
+void TWindowManager::DeliverClient(TControl* Target, const THostMouseEvent& E) {
+  const intptr_t keys = ShiftToMouseKeys(E.Shift);
+  const bool left = E.Button == mbLeft, right = E.Button == mbRight;
+  switch (E.Kind) {
+    case hmMove: DeliverMouse(Target, WM_MOUSEMOVE, E.Screen, keys); return;
     case hmPress:
     case hmDoubleClick: {
-      if (!target) return;
-      bool dbl = E.Kind == hmDoubleClick && target->ControlStyle().Contains(csDoubleClicks);
-      uint32_t msg = E.Button == mbLeft    ? (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN)
-                     : E.Button == mbRight ? (dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN)
-                                           : (dbl ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN);
-      DeliverMouse(target, msg, E.Screen, keys);
+      const bool dbl = E.Kind == hmDoubleClick && Target->ControlStyle().Contains(csDoubleClicks);
+      const uint32_t msg = left    ? (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN)
+                           : right ? (dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN)
+                                   : (dbl ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN);
+      DeliverMouse(Target, msg, E.Screen, keys);
       return;
     }
-    case hmRelease: {
-      if (!target) return;
-      uint32_t msg = E.Button == mbLeft ? WM_LBUTTONUP : E.Button == mbRight ? WM_RBUTTONUP : WM_MBUTTONUP;
-      DeliverMouse(target, msg, E.Screen, keys);
-      return;
-    }
+    case hmRelease: DeliverMouse(Target, left ? WM_LBUTTONUP : right ? WM_RBUTTONUP : WM_MBUTTONUP, E.Screen, keys); return;
     case hmWheel: {
-      TWinControl* w = dynamic_cast<TWinControl*>(target);
-      if (!w) return;
-      intptr_t wp = (static_cast<intptr_t>(static_cast<int16_t>(E.WheelDelta)) << 16) | (keys & 0xFFFF);
       // A control that does not take the wheel (Result 0) leaves it to its
       // parent, up to the top-level window.
-      Application->Guarded([&] {
-        for (TWeak<TWinControl> cur = w; cur;) {
-          if (cur->Perform(WM_MOUSEWHEEL, wp, PointToLParam(E.Screen)) != 0 || !cur || cur->IsTopLevel()) return;
-          cur = cur->Parent();
-        }
-      });
+      const intptr_t wp = (static_cast<intptr_t>(static_cast<int16_t>(E.WheelDelta)) << 16) | (keys & 0xFFFF);
+      for (TWeak<TWinControl> cur = dynamic_cast<TWinControl*>(Target); cur;) {
+        if (cur->Perform(WM_MOUSEWHEEL, wp, PointToLParam(E.Screen)) != 0 || !cur || cur->IsTopLevel()) return;
+        cur = cur->Parent();
+      }
       return;
     }
     default: return;
@@ -515,37 +532,41 @@ void TWindowManager::HostKey(THostWindow HostWin, const THostKeyEvent& E) {
   SyncKeyState(E.Shift, false);
   SetKeyState(E.Key, E.Down, E.AutoRepeat);
   if (!Application) return;
-  if (E.Down) Application->Guarded([&] { Application->Hints().CancelHint(); });
+  // A key handled inside another key's handling (a nested loop) has its
+  // own text; the outer key's comes back after it, however this one ends.
+  struct TKeyTextScope {
+    std::u32string& Text;
+    std::u32string Outer;
+    ~TKeyTextScope() { Text = std::move(Outer); }
+  } scope{keyText_, std::exchange(keyText_, E.Down ? E.Text : std::u32string{})};
+  Application->Guarded([&] { RouteKey(HostWin, E); });
+}
+
+void TWindowManager::RouteKey(THostWindow HostWin, const THostKeyEvent& E) {
+  if (E.Down) Application->Hints().CancelHint();
   if (FrameDragKey(E)) return;
-  TWinControl* top = TopLevelOf(HostWin);
   TWinControl* target = keyboardGrab_.Get();
   if (!target) target = focus_.Get();
   if (!target) target = activeForm_.Get();
-  if (!target) target = top;
+  if (!target) target = TopLevelOf(HostWin);
   if (!target) return;
   if (TCustomForm* modal = ModalForm(); modal && target != keyboardGrab_ && !modal->ContainsControl(target)) return;
-  bool alt = E.Shift.Contains(ssAlt);
-  bool sys = alt || E.Key == VK_F10 || E.Key == VK_MENU;
-  intptr_t keyData = 1 | (alt ? KF_ALTDOWN_LPARAM : 0) | (E.AutoRepeat ? intptr_t{1} << 30 : 0);
+  const bool alt = E.Shift.Contains(ssAlt);
+  const bool sys = alt || E.Key == VK_F10 || E.Key == VK_MENU;
+  const intptr_t keyData = 1 | (alt ? KF_ALTDOWN_LPARAM : 0) | (E.AutoRepeat ? intptr_t{1} << 30 : 0);
+  if (!E.Down) {
+    target->Perform(sys ? WM_SYSKEYUP : WM_KEYUP, E.Key, keyData | (intptr_t{1} << 31));
+    return;
+  }
   auto alive = target->AliveToken();
-  // A key handled inside another key's handling (a nested loop) has its
-  // own text; the outer key's comes back after it.
-  std::u32string outerText = std::exchange(keyText_, E.Down ? E.Text : std::u32string{});
-  Application->Guarded([&] {
-    if (!E.Down) {
-      target->Perform(sys ? WM_SYSKEYUP : WM_KEYUP, E.Key, keyData | (intptr_t{1} << 31));
-      return;
-    }
-    if (target->Perform(sys ? CN_SYSKEYDOWN : CN_KEYDOWN, E.Key, keyData) != 0 || !IsAlive(alive)) return;
-    target->Perform(sys ? WM_SYSKEYDOWN : WM_KEYDOWN, E.Key, keyData);
-    for (char32_t ch : E.Text) {
-      if (!IsAlive(alive)) return;
-      if (ch < 0x20 && ch != 8 && ch != 9 && ch != 13 && ch != 27) continue;
-      if (target->Perform(alt ? CN_SYSCHAR : CN_CHAR, static_cast<intptr_t>(ch), keyData) != 0) continue;
-      if (IsAlive(alive)) target->Perform(alt ? WM_SYSCHAR : WM_CHAR, static_cast<intptr_t>(ch), keyData);
-    }
-  });
-  keyText_ = std::move(outerText);
+  if (target->Perform(sys ? CN_SYSKEYDOWN : CN_KEYDOWN, E.Key, keyData) != 0 || !IsAlive(alive)) return;
+  target->Perform(sys ? WM_SYSKEYDOWN : WM_KEYDOWN, E.Key, keyData);
+  for (char32_t ch : E.Text) {
+    if (!IsAlive(alive)) return;
+    if (ch < 0x20 && ch != 8 && ch != 9 && ch != 13 && ch != 27) continue;
+    if (target->Perform(alt ? CN_SYSCHAR : CN_CHAR, static_cast<intptr_t>(ch), keyData) != 0) continue;
+    if (IsAlive(alive)) target->Perform(alt ? WM_SYSCHAR : WM_CHAR, static_cast<intptr_t>(ch), keyData);
+  }
 }
 
 void TWindowManager::HostCloseRequest(THostWindow HostWin) {
@@ -558,25 +579,29 @@ void TWindowManager::HostGeometryChanged(THostWindow HostWin, const TRect& Bound
   Window* w = Find(HostWin);
   if (!w || !Application) return;
   TWinControl* top = w->control;
-  bool stateChanged = false;
-  if (auto* form = dynamic_cast<TCustomForm*>(top)) {
-    TWindowState ws = State == hssMaximized ? wsMaximized : State == hssMinimized ? wsMinimized : wsNormal;
-    stateChanged = form->WindowState() != ws;
-    form->SyncWindowState(ws);
-  }
-  bool moved = Bounds.Left != top->left_ || Bounds.Top != top->top_;
-  bool resized = Bounds.Width() != top->width_ || Bounds.Height() != top->height_;
-  // A new state is told by WM_SIZE of its kind even when the size stays.
-  if (stateChanged && !resized) Application->Guarded([&] { top->SendSize(); });
-  if (!moved && !resized) return;
-  top->left_ = Bounds.Left;
-  top->top_ = Bounds.Top;
-  top->width_ = Bounds.Width();
-  top->height_ = Bounds.Height();
   Application->Guarded([&] {
-    if (resized) top->InvalidateRect(top->ClientRect(), true);
-    top->BoundsChanged(moved, resized);
+    bool stateChanged = false;
+    if (auto* form = dynamic_cast<TCustomForm*>(top)) {
+      TWindowState ws = State == hssMaximized ? wsMaximized : State == hssMinimized ? wsMinimized : wsNormal;
+      stateChanged = form->WindowState() != ws;
+      form->SyncWindowState(ws);
+    }
+    // A new state is told by WM_SIZE of its kind even when the size stays.
+    if (stateChanged && Bounds.Width() == top->Width() && Bounds.Height() == top->Height()) top->SendSize();
+    ApplyHostBounds(top, Bounds);
   });
+}
+
+void TWindowManager::ApplyHostBounds(TWinControl* Top, const TRect& Bounds) {
+  const bool moved = Bounds.Left != Top->left_ || Bounds.Top != Top->top_;
+  const bool resized = Bounds.Width() != Top->width_ || Bounds.Height() != Top->height_;
+  if (!moved && !resized) return;
+  Top->left_ = Bounds.Left;
+  Top->top_ = Bounds.Top;
+  Top->width_ = Bounds.Width();
+  Top->height_ = Bounds.Height();
+  if (resized) Top->InvalidateRect(Top->ClientRect(), true);
+  Top->BoundsChanged(moved, resized);
 }
 
 void TWindowManager::HostActivated(THostWindow HostWin, bool Active) {
@@ -634,6 +659,10 @@ bool TWindowManager::IsRequested(TCustomForm* Form) {
   });
   return std::any_of(activationRequests_.begin(), activationRequests_.end(),
                      [&](const TActivationRequest& r) { return r.Form == Form; });
+}
+
+void TWindowManager::HostFailure(std::exception_ptr Failure) {
+  if (Application) Application->Guarded([&] { std::rethrow_exception(Failure); });
 }
 
 void TWindowManager::ActivateForm(TCustomForm* Form) {

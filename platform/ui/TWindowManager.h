@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "IHost.h"
+#include "Messages.h"
 #include "TAccessibleTree.h"
 #include "core/Geometry.h"
 #include "core/TWeak.h"
@@ -110,6 +111,7 @@ class TWindowManager : public IHostListener {
   void HostCloseRequest(THostWindow Window) override;
   void HostGeometryChanged(THostWindow Window, const TRect& Bounds, THostShowState State) override;
   void HostActivated(THostWindow Window, bool Active) override;
+  void HostFailure(std::exception_ptr Failure) override;
 
  private:
   struct Window;
@@ -119,6 +121,27 @@ class TWindowManager : public IHostListener {
   // The resize zone a frameless window names for a point near its edges,
   // where it goes before the children; HTNOWHERE elsewhere.
   int FrameZoneAt(TWinControl* Top, TPoint Screen) const;
+  void RouteKey(THostWindow Window, const THostKeyEvent& E);
+  // The steps of a mouse event, one concern each.
+  void RouteMouse(THostWindow Window, const THostMouseEvent& E);
+  // True when the event went to a frame the platform drags itself.
+  bool FollowFrameDrag(const THostMouseEvent& E);
+  // Corrects a top-level window's recorded position to Origin, where the
+  // event shows it lies.
+  void SyncOrigin(Window& W, TPoint Origin);
+  // Takes the desktop's bounds of a top-level window, telling it of a move
+  // or a new size.
+  void ApplyHostBounds(TWinControl* Top, const TRect& Bounds);
+  // Who gets a mouse event at Screen in Top, and the place's hit-test code.
+  struct TMouseTarget {
+    TControl* Control = nullptr;
+    int Hit = HTCLIENT;
+    bool NonClient() const { return Hit != HTCLIENT && Hit != HTNOWHERE && Hit != HTTRANSPARENT && Hit != HTERROR; }
+  };
+  TMouseTarget MouseTargetAt(TWinControl* Top, TPoint Screen) const;
+  void UpdateCursor(Window& W, int Hit);
+  void DeliverNonClient(TWinControl* Top, int Hit, const THostMouseEvent& E);
+  void DeliverClient(TControl* Target, const THostMouseEvent& E);
   void DeliverMouse(TControl* Target, uint32_t Msg, TPoint Screen, intptr_t Keys);
   void PaintTree(Window& W, TWinControl* Control, TPoint Offset, TRegion& Dirty);
   bool AcceptsInput(const TWinControl* TopLevel) const;

@@ -522,6 +522,25 @@ TEST_F(MainWindow, TheMenusCloseButtonEndsTheProgramToo) {
   EXPECT_TRUE(desk.App().Terminated());
 }
 
+// A window manager that reparents the menu's window may report it at 0, 0
+// while it lies under the logo; the click on its Close item, whose points
+// say where the window is, still ends the program.
+TEST_F(MainWindow, AStaleReportOfTheMenusPlaceDoesNotTurnAClickOnCloseAside) {
+  Open();
+  desk.Click(form->btnLogo, {27, 24});
+  desk.Paint();
+  TAdvPreviewMenu* menu = form->AdvPreviewMenu1;
+  ASSERT_TRUE(menu->IsMenuVisible());
+  TWinControl* window = menu->Window();
+  const TRect close = menu->Panel()->ItemRectOf(0);
+  const TPoint at = desk.ScreenPoint(menu->Panel(), {close.Left + 40, close.Top + 10});
+  desk.Host().ReportGeometry(window->HostWindow(), TRect::Bounds(0, 0, window->Width(), window->Height()), hssNormal);
+  desk.Host().MoveMouse(at);
+  desk.Press();
+  desk.Release();
+  EXPECT_TRUE(desk.App().Terminated());
+}
+
 // The keyboard path of the window: Alt shows the tab's "W" and the logo's
 // empty tip, W descends to the buttons, and a letter no button carries
 // beeps and ends the tips.

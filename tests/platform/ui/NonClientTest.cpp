@@ -147,6 +147,33 @@ TEST_F(NonClient, WhereTheDesktopCannotMoveOrResizeThePlatformDoesWhileTheButton
   }
 }
 
+// A click so quick that the button is up again before its press is handled
+// begins no move or resize: a desktop that began one then would hold the
+// pointer (as a window manager does) and take the next click for itself.
+TEST_F(NonClient, AQuickClickOnTheCaptionOrAnEdgeBeginsNoMoveAndTheNextClickArrives) {
+  for (bool desktopMoves : {true, false}) {
+    desk.Host().DesktopMoves = desktopMoves;
+    for (TPoint at : {TPoint{150, 10}, TPoint{298, 100}}) {
+      SCOPED_TRACE(testing::Message() << "desktop moves " << desktopMoves << " at " << at.X);
+      const int moves = desk.Host().SystemMoves, resizes = desk.Host().SystemResizes;
+      desk.MoveTo(form, at);
+      desk.Host().ClickQuickly();
+      EXPECT_EQ(desk.Host().SystemMoves, moves);
+      EXPECT_EQ(desk.Host().SystemResizes, resizes);
+      EXPECT_FALSE(desk.App().Windows().FrameDragging());
+      Press({150, 100});
+      ASSERT_FALSE(form->got.empty());
+      EXPECT_EQ(form->got.front(), (std::pair<uint32_t, intptr_t>{WM_LBUTTONDOWN, 0}));
+      EXPECT_EQ(form->BoundsRect(), TRect::Bounds(100, 100, 300, 200));
+    }
+  }
+  // A press held down still moves.
+  desk.Host().DesktopMoves = true;
+  Press({150, 10});
+  EXPECT_EQ(form->got, (Got{{WM_NCLBUTTONDOWN, HTCAPTION}, {WM_SYSCOMMAND, SC_MOVE + HTCAPTION}, {WM_NCLBUTTONUP, HTCAPTION}}));
+  EXPECT_FALSE(desk.Host().HoldsPointer());
+}
+
 // Move and Size from the system menu, where the desktop cannot: the window
 // follows the pointer and the arrows; Escape puts it back, Enter keeps it.
 TEST_F(NonClient, MoveAndSizeFromTheSystemMenuFollowThePointerAndTheArrows) {

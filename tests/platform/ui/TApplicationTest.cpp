@@ -111,6 +111,44 @@ TEST(Failures, ATimerHandlerThatRaisesDoesNotStopTheOtherTimers) {
   EXPECT_EQ(desk.Messages().size(), 3u);
 }
 
+// A failure that comes back each time the error box's own loop runs the
+// timers (a paint or a fade that fails on every frame) shows one box, not
+// a box inside a box without end; another failure still shows its own.
+TEST(Failures, TheSameFailureAgainWhileItsBoxIsUpShowsNoSecondBox) {
+  HeadlessDesktop desk;
+  auto* ticker = new Ticker(&desk.App());
+  const char* raised = "tick failed";
+  ticker->onTick = [&] { throw EPlatformError(raised); };
+  desk.App().SetTimer(ticker, 1, 10);
+  std::vector<std::string> boxes;
+  desk.App().MessageBoxHook = [&](const std::string& Text, const std::string&, int) {
+    boxes.push_back(Text);
+    // The box's loop runs the timers while it is up; the bound keeps a
+    // regression from recursing without end.
+    if (boxes.size() < 5) desk.Advance(30);
+    return IDOK;
+  };
+  desk.Advance(10);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"tick failed."}));
+
+  boxes.clear();
+  ticker->onTick = [&] {
+    raised = boxes.empty() ? "first" : "second";
+    throw EPlatformError(raised);
+  };
+  desk.Advance(10);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"first.", "second."}));
+  // Once the box is gone the failure shows again.
+  boxes.clear();
+  ticker->onTick = [] { throw EPlatformError("again"); };
+  desk.App().MessageBoxHook = [&](const std::string& Text, const std::string&, int) {
+    boxes.push_back(Text);
+    return IDOK;
+  };
+  desk.Advance(20);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"again.", "again."}));
+}
+
 TEST(PostedMessages, ArriveInTheNextRoundUnlessTheTargetIsGone) {
   HeadlessDesktop desk;
   auto* a = new Ticker(&desk.App());

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "core/Exceptions.h"
 #include "desktop/HeadlessDesktop.h"
 #include "ui/TCustomControl.h"
 #include "ui/TCustomForm.h"
@@ -408,6 +409,90 @@ TEST_F(Window, TheDesktopGrabsTheMouseForACapturedWindowButNotForAPopup) {
   delete form;  // a window that goes gives the grab back
   form = nullptr;
   EXPECT_EQ(desk.Host().MouseGrab(), 0u);
+}
+
+// A desktop that refuses the grab (another client holds the pointer) takes
+// the capture from its holder at once, as another window taking it would.
+TEST_F(Window, ARefusedGrabTakesTheCaptureFromItsHolder) {
+  TWindowManager& wm = desk.App().Windows();
+  desk.Host().GrantsMouseGrab = false;
+  a->SetMouseCapture(true);
+  EXPECT_EQ(wm.CaptureControl(), nullptr);
+  EXPECT_EQ(a->captureLostTo, (std::vector<TControl*>{nullptr}));
+  EXPECT_EQ(desk.Host().MouseGrab(), 0u);
+  desk.Host().GrantsMouseGrab = true;
+  a->SetMouseCapture(true);
+  EXPECT_EQ(wm.CaptureControl(), a);
+  EXPECT_EQ(desk.Host().MouseGrab(), form->HostWindow());
+}
+
+// A window lies where its events show it: a stale report of its place (a
+// window manager that reparents it reports 0, 0) is corrected by the next
+// event before that event is routed.
+TEST_F(Window, AStaleReportOfTheWindowsPlaceIsCorrectedByItsNextEvent) {
+  int moves = 0;
+  auto handler = form->WindowProc;
+  form->WindowProc = [&, handler](TMessage& m) {
+    if (m.Msg == WM_MOVE) ++moves;
+    handler(m);
+  };
+  desk.Host().ReportGeometry(form->HostWindow(), TRect::Bounds(0, 0, 200, 100), hssNormal);
+  ASSERT_EQ(form->BoundsRect().TopLeft(), (TPoint{0, 0}));
+  // a's client point (5, 5) where the window really is.
+  desk.Host().MoveMouse({115, 115});
+  EXPECT_EQ(form->BoundsRect(), TRect::Bounds(100, 100, 200, 100));
+  EXPECT_EQ(moves, 2);
+  ASSERT_FALSE(a->moves.empty());
+  EXPECT_EQ(a->moves.back(), (TPoint{5, 5}));
+  desk.Host().ReportGeometry(form->HostWindow(), TRect::Bounds(0, 0, 200, 100), hssNormal);
+  desk.Press();
+  desk.Release();
+  EXPECT_EQ(a->clicks, 1);
+}
+
+// A failure in any step of an event's handling (sizing, the hit test, the
+// activation a press brings, the press itself, a key) reaches the error
+// box, and the program goes on.
+TEST_F(Window, AFailureInAnyStepOfAnEventIsShownAndTheProgramGoesOn) {
+  auto* other = new TForm(&desk.App());
+  other->SetBounds(400, 100, 100, 100);
+  other->Show();
+  uint32_t failOn = 0;
+  auto handler = form->WindowProc;
+  form->WindowProc = [&, handler](TMessage& m) {
+    if (m.Msg == failOn) throw EPlatformError("failed");
+    handler(m);
+  };
+  const auto nothing = [] {};
+  const struct {
+    const char* name;
+    uint32_t msg;
+    std::function<void()> before, event;
+  } cases[] = {
+      {"resized by the desktop", WM_SIZE, nothing,
+       [&] { desk.Host().ChangeGeometry(form->HostWindow(), TRect::Bounds(100, 100, 210, 100), hssNormal); }},
+      {"moved, as its events show", WM_MOVE,
+       [&] { desk.Host().ReportGeometry(form->HostWindow(), TRect::Bounds(0, 0, 210, 100), hssNormal); },
+       [&] { desk.Host().MoveMouse({180, 180}); }},
+      {"hit-tested", WM_NCHITTEST, nothing, [&] { desk.Click(form, {180, 80}); }},
+      {"activated by a press", WM_ACTIVATE, [&] { desk.App().Windows().ActivateForm(other); },
+       [&] { desk.Click(form, {180, 80}); }},
+      {"pressed", WM_LBUTTONDOWN, nothing, [&] { desk.Click(form, {180, 80}); }},
+      {"a key", WM_KEYDOWN, [&] { desk.App().Windows().SetFocus(nullptr); }, [&] { desk.Key('A'); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    desk.ClearMessages();
+    failOn = c.msg;
+    c.event();
+    failOn = 0;
+    ASSERT_FALSE(desk.Messages().empty());
+    EXPECT_EQ(desk.Messages()[0].Text, "failed.");
+  }
+  form->WindowProc = handler;
+  desk.Click(a);
+  EXPECT_EQ(a->clicks, 1);
 }
 
 TEST_F(Window, AWheelThatNoControlTakesRisesThroughTheParentsToTheForm) {
