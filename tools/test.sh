@@ -16,11 +16,25 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON -DMORVANE_BENCH=OFF -DMORVANE_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
+# Real-window tests skip only where what they need is missing. Xvfb being
+# there, a skipped one drove no real window, and the run fails.
+e2e() {
+  local log="$build/Testing/e2e.log" status=0
+  ctest --test-dir "$build" --output-on-failure -L e2e "$@" 2>&1 | tee "$log" || status=$?
+  [ $status -eq 0 ] || return $status
+  if command -v Xvfb >/dev/null && grep -qF '***Skipped' "$log"; then
+    echo "Real-window tests skipped although Xvfb is installed:"
+    grep -F '***Skipped' "$log"
+    return 1
+  fi
+}
+
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@" || status=$?
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE e2e "$@" || status=$?
 # What each fuzzer reached.
 grep -hE '^[A-Za-z]+Fuzzer: [0-9]+ edges' "$build/Testing/Temporary/LastTest.log" 2>/dev/null || true
 [ $status -eq 0 ] || exit $status
+e2e -j "$(nproc)" "$@"
 
 "$root/tools/release-build.sh" -DMORVANE_WERROR=ON
 stage="$root/build/staging"
@@ -28,4 +42,4 @@ rm -rf "$stage"
 DESTDIR="$stage" cmake --install "$root/build/release" --prefix /usr/local >/dev/null
 desktop-file-validate "$stage/usr/local/share/applications/morvane.desktop"
 echo "desktop entry: valid"
-MORVANE_BINARY="$stage/usr/local/bin/morvane" ctest --test-dir "$build" --output-on-failure -L e2e
+MORVANE_BINARY="$stage/usr/local/bin/morvane" e2e "$@"

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <optional>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,22 +17,13 @@ namespace {
 
 using namespace MainWindowPoints;
 
-class RealCaption : public ::testing::TestWithParam<TWindowManagerMode> {};
+class RealCaption : public MainWindowOnDesktop {};
 
 MORVANE_ON_EVERY_DESKTOP(RealCaption);
 
 TEST_P(RealCaption, TheCaptionBarShowsTheTitleMovesTheWindowAndItsCloseButtonEndsTheProgram) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  pid_t app = desk.Start({ProgramUnderTest()});
-  ASSERT_GT(app, 0);
-  auto window = desk.FindWindow("Morvane");
-  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
-  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
-  const TWindowGeometry at = desk.Geometry(*window);
-
   if (GetParam() == TWindowManagerMode::Openbox) {
-    auto extents = desk.Run({"xprop", "-id", *window, "_NET_FRAME_EXTENTS"});
+    auto extents = desk.Run({"xprop", "-id", window, "_NET_FRAME_EXTENTS"});
     ASSERT_TRUE(extents);
     EXPECT_NE(extents->find("= 0, 0, 0, 0"), std::string::npos) << "the desktop framed the window: " << *extents;
   }
@@ -50,7 +43,7 @@ TEST_P(RealCaption, TheCaptionBarShowsTheTitleMovesTheWindowAndItsCloseButtonEnd
   EXPECT_GT(inked, 4) << "no title in the caption band";
 
   desk.Drag(at.X + 300, at.Y + kCaptionY, at.X + 420, at.Y + kCaptionY + 80);
-  const TWindowGeometry moved = desk.Geometry(*window);
+  const TWindowGeometry moved = desk.Geometry(window);
   EXPECT_NEAR(moved.X, at.X + 120, 2);
   EXPECT_NEAR(moved.Y, at.Y + 80, 2);
   EXPECT_EQ(moved.Width, at.Width);
@@ -60,6 +53,19 @@ TEST_P(RealCaption, TheCaptionBarShowsTheTitleMovesTheWindowAndItsCloseButtonEnd
   std::optional<int> status = desk.WaitOrKill(app, 10000);
   ASSERT_TRUE(status) << "the close button did not end the program";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
+
+// On a Wayland desktop the program still comes up on the X display
+// (XWayland's there), whatever platform its environment asks Qt for.
+TEST(WaylandDesktop, TheProgramComesUpOnTheXDisplay) {
+  DesktopSession desk;
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  const std::vector<std::string> wayland = {"WAYLAND_DISPLAY=wayland-7", "XDG_SESSION_TYPE=wayland",
+                                            "QT_QPA_PLATFORM=wayland"};
+  pid_t app = desk.Start({ProgramUnderTest()}, wayland);
+  ASSERT_GT(app, 0);
+  ASSERT_TRUE(desk.FindWindow("Morvane")) << "the window did not appear on the X display";
+  desk.WaitOrKill(app, 0);
 }
 
 }  // namespace

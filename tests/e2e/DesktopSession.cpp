@@ -231,12 +231,11 @@ std::optional<std::string> DesktopSession::Run(const std::vector<std::string>& A
   return text;
 }
 
-pid_t DesktopSession::StartProgramWithVictim() {
+pid_t DesktopSession::StartProgramWithVictim(const std::vector<std::string>& Env) {
   const std::string victim = dir_ + "/victim";
   std::error_code ignored;
   std::filesystem::copy_file("/bin/sleep", victim, std::filesystem::copy_options::overwrite_existing, ignored);
-  return Start({"unshare", "--pid", "--fork", "--mount-proc", "--kill-child", E2E_INIT, VictimStatusFile(), victim,
-                "600", "--", ProgramUnderTest()});
+  return Start(InPrivateNamespace({E2E_INIT, VictimStatusFile(), victim, "600", "--", ProgramUnderTest()}), Env);
 }
 
 std::optional<int> DesktopSession::VictimStatus(int TimeoutMs) {
@@ -248,9 +247,10 @@ std::optional<int> DesktopSession::VictimStatus(int TimeoutMs) {
   }
 }
 
-std::optional<DesktopSession::TStartedProgram> DesktopSession::StartMainWindowWithVictim() {
+std::optional<DesktopSession::TStartedProgram> DesktopSession::StartMainWindowWithVictim(
+    const std::vector<std::string>& Env) {
   TStartedProgram started;
-  started.Pid = StartProgramWithVictim();
+  started.Pid = StartProgramWithVictim(Env);
   if (started.Pid <= 0) {
     ADD_FAILURE() << "the program did not start";
     return std::nullopt;
@@ -408,8 +408,15 @@ bool DesktopSession::WaitForColours(const std::string& WindowId, int Colours) {
   return false;
 }
 
+std::vector<std::string> InPrivateNamespace(const std::vector<std::string>& Argv) {
+  std::vector<std::string> argv = {"unshare",    "--user", "--map-current-user", "--pid",
+                                   "--fork",     "--mount-proc", "--kill-child"};
+  argv.insert(argv.end(), Argv.begin(), Argv.end());
+  return argv;
+}
+
 bool PrivatePidNamespaces(std::string& Why) {
-  std::vector<std::string> argv = {"unshare", "--pid", "--fork", "--mount-proc", "true"};
+  std::vector<std::string> argv = InPrivateNamespace({"true"});
   auto args = Pointers(argv);
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
@@ -421,7 +428,7 @@ bool PrivatePidNamespaces(std::string& Why) {
   if (rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0)
     return true;
   Why = rc != 0 ? "unshare is not installed (util-linux)"
-                : "a private PID namespace was refused (unshare --pid --mount-proc needs root); "
+                : "private user and PID namespaces were refused (the kernel's user namespaces are switched off); "
                   "the program is not run where its Kill could reach other processes";
   return false;
 }
@@ -441,7 +448,7 @@ std::string ProgramUnderTest() {
 void MainWindowOnDesktop::SetUp() {
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
   if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  auto started = desk.StartMainWindowWithVictim();
+  auto started = desk.StartMainWindowWithVictim(Environment());
   ASSERT_TRUE(started);
   app = started->Pid;
   window = started->Window;

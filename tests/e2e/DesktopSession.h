@@ -71,8 +71,8 @@ class DesktopSession {
   // "victim", so that type-ahead "v" selects it): nothing else is in the
   // program's list, so nothing else can be ended. The returned process
   // exits with the program's status; the victim's wait status goes to
-  // VictimStatusFile(). -1 when it cannot start.
-  pid_t StartProgramWithVictim();
+  // VictimStatusFile(). -1 when it cannot start. Env as for Start.
+  pid_t StartProgramWithVictim(const std::vector<std::string>& Env = {});
   std::string VictimStatusFile() const { return dir_ + "/victim.status"; }
   // The victim's wait status once the namespace's first process wrote it,
   // waiting up to TimeoutMs; nothing while the victim still runs.
@@ -85,7 +85,7 @@ class DesktopSession {
     std::string Window;
     TWindowGeometry At;
   };
-  std::optional<TStartedProgram> StartMainWindowWithVictim();
+  std::optional<TStartedProgram> StartMainWindowWithVictim(const std::vector<std::string>& Env = {});
 
   // The id of the visible top-level window with this exact title.
   std::optional<std::string> FindWindow(const std::string& Title);
@@ -148,8 +148,13 @@ std::optional<int> WaitFor(pid_t Pid, int TimeoutMs);
 // (the release build that the run command ships).
 std::string ProgramUnderTest();
 
-// Whether unshare can start a program in a private PID namespace with its
-// own /proc (it needs root or user namespaces); Why says why not.
+// The command that starts a program in private user and PID namespaces
+// with its own /proc, ended with the command: the same for root and for
+// anyone else (the user keeps its own id inside, so the session bus still
+// knows it), and nothing started inside can signal a process outside.
+std::vector<std::string> InPrivateNamespace(const std::vector<std::string>& Argv);
+
+// Whether such a namespace can be had here; Why says why not.
 bool PrivatePidNamespaces(std::string& Why);
 
 // A test run on each desktop against the main window, started beside the
@@ -159,6 +164,8 @@ class MainWindowOnDesktop : public ::testing::TestWithParam<TWindowManagerMode> 
  protected:
   MainWindowOnDesktop() : desk(GetParam()) {}
   void SetUp() override;
+  // Entries added to the program's environment.
+  virtual std::vector<std::string> Environment() { return {}; }
 
   DesktopSession desk;
   pid_t app = -1;      // the namespace's first process: it ends with the program

@@ -54,30 +54,27 @@ TEST_P(RealKill, KillEndsTheSelectedVictimAndTheProgramGoesOn) {
   EXPECT_TRUE(WIFEXITED(*appStatus) && WEXITSTATUS(*appStatus) == 0);
 }
 
-// The program started on its own, outside a namespace.
-class RealWindow : public ::testing::TestWithParam<TWindowManagerMode> {};
+// The program with a stand-in opener on its PATH that records what it was
+// handed.
+class RealHelp : public MainWindowOnDesktop {
+ protected:
+  std::vector<std::string> Environment() override {
+    const std::filesystem::path bin = std::filesystem::path(desk.Folder()) / "bin";
+    std::filesystem::create_directory(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" > " << opened << "\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    return {"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")};
+  }
+  const std::filesystem::path opened = std::filesystem::path(desk.Folder()) / "opened";
+};
 
-MORVANE_ON_EVERY_DESKTOP(RealWindow);
+MORVANE_ON_EVERY_DESKTOP(RealHelp);
 
 // Help opens the program's own help file although the program starts in a
 // folder that holds none: beside a build's program or in an installation's
-// data folder. A stand-in opener on PATH records what it was handed.
-TEST_P(RealWindow, HelpOpensTheProgramsHelpFileFromAnyFolder) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  std::filesystem::path bin = std::filesystem::path(desk.Folder()) / "bin";
-  std::filesystem::create_directory(bin);
-  std::filesystem::path opened = std::filesystem::path(desk.Folder()) / "opened";
-  std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" > " << opened << "\n";
-  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-  const char* path = std::getenv("PATH");
-  pid_t app = desk.Start({ProgramUnderTest()}, {"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin")});
-  ASSERT_GT(app, 0);
-  auto window = desk.FindWindow("Morvane");
-  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
-  TWindowGeometry at = desk.Geometry(*window);
-  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
-
+// data folder.
+TEST_P(RealHelp, HelpOpensTheProgramsHelpFileFromAnyFolder) {
   // The pointer resting on Help lights it up (a screenshot of the whole
   // screen, after the glow's fade).
   auto before = desk.ScreenShot("before-hover");

@@ -39,8 +39,8 @@ TEST(ScreenReader, ReadsTheWindowSelectsTheVictimAndPressesKill) {
   // on for the program, where a desktop would say a reader runs.
   const std::filesystem::path folder = desk.Folder();
   const std::filesystem::path socket = folder / "session-bus";
-  ASSERT_GT(desk.Start({"unshare", "--pid", "--fork", "--kill-child", "dbus-daemon", "--session", "--nofork",
-                        "--nopidfile", "--address", "unix:path=" + socket.string()}),
+  ASSERT_GT(desk.Start(InPrivateNamespace({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address",
+                                            "unix:path=" + socket.string()})),
             0);
   for (int waited = 0; waited < 5000 && !std::filesystem::exists(socket); waited += 50)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -48,10 +48,7 @@ TEST(ScreenReader, ReadsTheWindowSelectsTheVictimAndPressesKill) {
   const std::vector<std::string> env = {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string(),
                                         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
 
-  std::filesystem::copy_file("/bin/sleep", folder / "victim");
-  pid_t space = desk.Start({"unshare", "--pid", "--fork", "--mount-proc", "--kill-child", E2E_INIT,
-                            desk.VictimStatusFile(), (folder / "victim").string(), "600", "--", ProgramUnderTest()},
-                           env);
+  pid_t space = desk.StartProgramWithVictim(env);
   ASSERT_GT(space, 0);
   ASSERT_TRUE(desk.FindWindow("Morvane")) << "the window titled Morvane did not appear";
 

@@ -24,20 +24,11 @@ bool NearRgb(const std::string& Pixel, int R, int G, int B, int Tolerance = 10) 
   return std::abs(r - R) <= Tolerance && std::abs(g - G) <= Tolerance && std::abs(b - B) <= Tolerance;
 }
 
-class RealStatusBar : public ::testing::TestWithParam<TWindowManagerMode> {};
+class RealStatusBar : public MainWindowOnDesktop {};
 
 MORVANE_ON_EVERY_DESKTOP(RealStatusBar);
 
 TEST_P(RealStatusBar, TheBarShowsTheVersionAndItsClockTicks) {
-  DesktopSession desk(GetParam());
-  if (!desk.Available()) GTEST_SKIP() << desk.Why();
-  pid_t app = desk.Start({ProgramUnderTest()});
-  ASSERT_GT(app, 0);
-  auto window = desk.FindWindow("Morvane");
-  ASSERT_TRUE(window) << "the window titled Morvane did not appear";
-  ASSERT_TRUE(desk.WaitForColours(*window, 20)) << "the window stayed blank";
-  const TWindowGeometry at = desk.Geometry(*window);
-
   auto first = desk.ScreenShot("bar-first");
   ASSERT_TRUE(first);
   // The top line 0xB07D56 and the dark look's upper half from 0xF8DCC5.
