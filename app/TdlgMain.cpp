@@ -124,11 +124,16 @@ void TdlgMain::KillActionExecute(TObject*) {
       if (!process) {
         failure = t.GetLastError();
       } else {
+        // Closes the handle on every way out, a raise in the calls below too.
+        struct CloseOnExit {
+          IProcessTermination& t;
+          THandle process;
+          ~CloseOnExit() { t.CloseHandle(process); }
+        } closeOnExit{t, process};
         if (!t.TerminateProcess(process, 0))
           failure = t.GetLastError();
         else  // so that the rebuilt list no longer holds it
           t.WaitForSingleObject(process, KillWaitMs);
-        t.CloseHandle(process);
       }
     } catch (const std::exception&) {
       failure = 0;

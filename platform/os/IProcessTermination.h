@@ -15,6 +15,7 @@ class IProcessTermination {
   // once it has, WAIT_TIMEOUT while it still runs, WAIT_FAILED on a bad
   // handle (GetLastError tells why).
   virtual uint32_t WaitForSingleObject(THandle hHandle, uint32_t Milliseconds) = 0;
+  // Never raises: callers close from destructors.
   virtual bool CloseHandle(THandle hObject) = 0;
   // The error number of the last refusal.
   virtual uint32_t GetLastError() const = 0;

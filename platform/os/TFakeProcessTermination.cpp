@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+#include "core/Exceptions.h"
+
 THandle TFakeProcessTermination::OpenProcess(uint32_t dwDesiredAccess, bool bInheritHandle,
                                              uint32_t dwProcessId) {
   Calls.push_back({TCallKind::Open, dwProcessId, 0});
@@ -20,6 +22,7 @@ bool TFakeProcessTermination::TerminateProcess(THandle hProcess, uint32_t uExitC
   auto found = handles_.find(hProcess);
   uint32_t pid = found == handles_.end() ? 0 : found->second;
   Calls.push_back({TCallKind::Terminate, pid, hProcess});
+  RaiseIfAsked(TCallKind::Terminate);
   if (found == handles_.end()) return Refuse(EBADF);
   if (Applies(RefuseTerminate, pid)) return Refuse(*RefuseTerminate);
   Terminated.push_back(pid);
@@ -29,6 +32,7 @@ bool TFakeProcessTermination::TerminateProcess(THandle hProcess, uint32_t uExitC
 uint32_t TFakeProcessTermination::WaitForSingleObject(THandle hHandle, uint32_t Milliseconds) {
   auto found = handles_.find(hHandle);
   Calls.push_back({TCallKind::Wait, found == handles_.end() ? 0 : found->second, hHandle});
+  RaiseIfAsked(TCallKind::Wait);
   if (found == handles_.end()) {
     Refuse(EBADF);
     return WAIT_FAILED;
@@ -48,6 +52,10 @@ bool TFakeProcessTermination::CloseHandle(THandle hObject) {
 bool TFakeProcessTermination::Applies(const std::optional<uint32_t>& Refusal,
                                       uint32_t Pid) const {
   return Refusal && (!RefusedPid || *RefusedPid == Pid);
+}
+
+void TFakeProcessTermination::RaiseIfAsked(TCallKind Kind) const {
+  if (RaiseIn == Kind) throw EPlatformError("process termination service failed");
 }
 
 bool TFakeProcessTermination::Refuse(uint32_t Error) {

@@ -22,6 +22,9 @@ class TFakeProcessTermination : public IProcessTermination {
   std::optional<uint32_t> RefuseOpen;
   std::optional<uint32_t> RefuseTerminate;
   std::optional<uint32_t> RefusedPid;
+  // The kind of call (Terminate or Wait) that throws EPlatformError once
+  // recorded, as a service failing on the way would.
+  std::optional<TCallKind> RaiseIn;
 
   std::vector<TCall> Calls;
   // Pids whose TerminateProcess succeeded, in order.
@@ -39,6 +42,7 @@ class TFakeProcessTermination : public IProcessTermination {
 
  private:
   bool Applies(const std::optional<uint32_t>& Refusal, uint32_t Pid) const;
+  void RaiseIfAsked(TCallKind Kind) const;
   bool Refuse(uint32_t Error);
 
   std::unordered_map<THandle, uint32_t> handles_;

@@ -239,6 +239,27 @@ TEST_F(MainWindow, ARefusedKillReportsItsErrorNumberAndStillRebuilds) {
   }
 }
 
+TEST_F(MainWindow, AServiceRaisingAfterTheOpenStillGetsItsHandleClosed) {
+  using K = TFakeProcessTermination::TCallKind;
+  for (K raising : {K::Terminate, K::Wait}) {
+    SCOPED_TRACE(raising == K::Terminate ? "terminate" : "wait");
+    termination.Calls.clear();
+    termination.RaiseIn = raising;
+    Open();
+    desk.ClearMessages();
+    Select(0);
+    int before = snapshots.SnapshotsTaken();
+    desk.Click(form->gbtnKillProcess);
+    EXPECT_EQ(termination.OpenHandles(), 0);
+    ASSERT_FALSE(termination.Calls.empty());
+    EXPECT_EQ(termination.Calls.back(), (TFakeProcessTermination::TCall{K::Close, 1, termination.Calls[0].Handle}));
+    ASSERT_EQ(desk.Messages().size(), 1u);
+    EXPECT_EQ(desk.Messages()[0].Text, "Failed:  Returned Error: 0");
+    EXPECT_EQ(snapshots.SnapshotsTaken(), before + 1);
+    delete form;
+  }
+}
+
 TEST_F(MainWindow, ClickOnTheDetailsBackgroundSwitchesKillOffUntilTheNextSelection) {
   Open();
   Select(0);
