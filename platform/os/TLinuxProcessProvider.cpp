@@ -75,6 +75,34 @@ struct TDirCloser {
   void operator()(DIR* Dir) const { closedir(Dir); }
 };
 
+// Z (waiting for its parent) or X (being torn down).
+bool HasExited(char State) { return State == 'Z' || State == 'X'; }
+
+// A thread of the process that has not exited, or 0 when none is left.
+uint32_t FindLiveThread(int RootFd, uint32_t Pid) {
+  char path[48];
+  std::snprintf(path, sizeof path, "%u/task", Pid);
+  int taskFd = openat(RootFd, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (taskFd < 0) return 0;
+  std::unique_ptr<DIR, TDirCloser> tasks(fdopendir(taskFd));
+  if (!tasks) {
+    close(taskFd);
+    return 0;
+  }
+  char statLine[STAT_BUFFER_SIZE];
+  while (dirent* item = readdir(tasks.get())) {
+    uint32_t tid = 0;
+    if (!ParsePidName(item->d_name, tid)) continue;
+    std::snprintf(path, sizeof path, "%u/stat", tid);
+    ssize_t length = ReadFileAt(taskFd, path, statLine, sizeof statLine);
+    if (length < 0) continue;
+    std::optional<TProcStat> stat =
+        ParseProcStat(std::string_view(statLine, static_cast<size_t>(length)));
+    if (stat && stat->Pid == tid && !HasExited(stat->State)) return tid;
+  }
+  return 0;
+}
+
 }  // namespace
 
 TLinuxProcessProvider::TLinuxProcessProvider(std::string ProcRoot)
@@ -98,7 +126,7 @@ int TLinuxProcessProvider::TakeSnapshot(std::vector<PROCESSENTRY32>& Entries) {
   std::unordered_map<uint32_t, uint64_t> startTimes;
   startTimes.reserve(Entries.capacity());
   char statLine[STAT_BUFFER_SIZE];
-  char path[32];
+  char path[48];
   std::string exe;
 
   while (dirent* item = readdir(dir.get())) {
@@ -112,15 +140,25 @@ int TLinuxProcessProvider::TakeSnapshot(std::vector<PROCESSENTRY32>& Entries) {
         ParseProcStat(std::string_view(statLine, static_cast<size_t>(length)));
     if (!stat || stat->Pid != pid) continue;
     // A process that has exited and waits for its parent cannot be ended:
-    // listing it would only invite a Kill that does nothing.
-    if (stat->State == 'Z' || stat->State == 'X') continue;
+    // listing it would only invite a Kill that does nothing. The state is
+    // the main thread's, though: one that ended alone (pthread_exit) reads
+    // Z while the other threads run, and that process is listed.
+    uint32_t nameThread = pid;
+    if (HasExited(stat->State)) {
+      nameThread = FindLiveThread(rootFd, pid);
+      if (!nameThread) continue;
+    }
 
     // Kernel threads have no executable; for anyone else the name falls back
     // to comm when the link cannot be read (another user's process), unless
-    // the process has vanished meanwhile.
+    // the process has vanished meanwhile. An exited main thread's link no
+    // longer resolves, a running thread's does.
     std::string_view name = stat->Comm;
     if (!(stat->Flags & PROC_FLAG_KTHREAD)) {
-      std::snprintf(path, sizeof path, "%u/exe", pid);
+      if (nameThread == pid)
+        std::snprintf(path, sizeof path, "%u/exe", pid);
+      else
+        std::snprintf(path, sizeof path, "%u/task/%u/exe", pid, nameThread);
       if (ReadLinkAt(rootFd, path, exe)) {
         name = StripDeletedSuffix(exe);
       } else if (errno == ENOENT || errno == ESRCH) {

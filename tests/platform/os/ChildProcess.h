@@ -62,6 +62,18 @@ class TChildProcess {
     return child;
   }
 
+  // A fork of this program that runs Body and exits with what it returns.
+  template <typename TBody>
+  static TChildProcess Fork(TBody&& Body) {
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork");
+    if (pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      _exit(Body());
+    }
+    return TChildProcess(pid);
+  }
+
   TChildProcess(TChildProcess&& Other) noexcept
       : pid_(Other.pid_), reaped_(std::exchange(Other.reaped_, true)) {}
   TChildProcess& operator=(TChildProcess&&) = delete;

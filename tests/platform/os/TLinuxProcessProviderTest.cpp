@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,14 @@ int OpenDescriptors() {
   return count;
 }
 
+// The state letter of the process's stat line, 0 when it cannot be read.
+char StateOf(pid_t Pid) {
+  std::ifstream file("/proc/" + std::to_string(Pid) + "/stat");
+  std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::optional<TProcStat> stat = ParseProcStat(line);
+  return stat ? stat->State : 0;
+}
+
 int OwnPriority() {
   std::ifstream file("/proc/self/stat");
   std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -124,6 +133,29 @@ TEST(LinuxProcessProviderWalk, ListsStagedProcessesAndSkipsVanishedOnes) {
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->szExeFile, *c.Expected);
   }
+}
+
+// A process whose main thread has ended reads Z in its own stat line; its
+// task folder tells whether another thread of it still runs.
+TEST(LinuxProcessProviderWalk, ListsAnExitedProcessOnlyWhileOneOfItsThreadsRuns) {
+  TStagedProc proc;
+  proc.Add("300", StatLine(300, "server", 'Z', 1, 0x400100, 20, 3));
+  proc.Add("300/task/300", StatLine(300, "server", 'Z'));
+  proc.Add("300/task/301", StatLine(301, "worker", 'Z'));
+  proc.Add("300/task/302", StatLine(302, "worker", 'S'), "/opt/server");
+  proc.Add("310", StatLine(310, "gone", 'Z'));
+  proc.Add("310/task/310", StatLine(310, "gone", 'Z'), "/opt/gone");
+  proc.Add("310/task/311", StatLine(311, "worker", 'X'), "/opt/gone");
+  TLinuxProcessProvider provider(proc.Root());
+
+  std::vector<PROCESSENTRY32> entries = Walk(provider);
+
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].th32ProcessID, 300u);
+  EXPECT_EQ(entries[0].cntThreads, 3u);
+  // The exited main thread's own link no longer resolves; a running
+  // thread's names the executable.
+  EXPECT_STREQ(entries[0].szExeFile, "/opt/server");
 }
 
 TEST(LinuxProcessProviderWalk, FillsNumericFieldsAndZeroesTheRest) {
@@ -194,6 +226,36 @@ TEST(LinuxProcessProvider, TerminateProcessKillsWithSigkillAndTheWaitSeesItEnd) 
   // Ended but not yet reaped by this test, its parent: no longer listed.
   EXPECT_FALSE(Find(Walk(provider), child.Pid()));
 
+  int status = child.Wait();
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+  EXPECT_TRUE(provider.CloseHandle(process));
+}
+
+TEST(LinuxProcessProvider, AProcessWhoseMainThreadEndedIsListedAndCanBeEnded) {
+  TChildProcess child = TChildProcess::Fork([]() -> int {
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr, +[](void*) -> void* { for (;;) pause(); }, nullptr) != 0)
+      return 126;
+    // The thread's own exit, which pthread_exit ends in; pthread_exit itself
+    // would unwind into the test framework's handlers and abort.
+    syscall(SYS_exit, 0);
+    return 125;
+  });
+  for (int tries = 0; StateOf(child.Pid()) != 'Z' && tries < 500; ++tries) usleep(10'000);
+  ASSERT_EQ(StateOf(child.Pid()), 'Z') << "the main thread did not end";
+  ASSERT_TRUE(child.Running()) << "the whole process ended";
+  TLinuxProcessProvider provider;
+
+  std::vector<PROCESSENTRY32> entries = Walk(provider);
+
+  const PROCESSENTRY32* entry = Find(entries, child.Pid());
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->szExeFile, fs::read_symlink("/proc/self/exe").string());
+  THandle process = provider.OpenProcess(PROCESS_TERMINATE, false, child.Pid());
+  ASSERT_NE(process, 0u) << std::strerror(int(provider.GetLastError()));
+  EXPECT_TRUE(provider.TerminateProcess(process, 0));
+  EXPECT_EQ(provider.WaitForSingleObject(process, 5000), WAIT_OBJECT_0);
   int status = child.Wait();
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGKILL);
