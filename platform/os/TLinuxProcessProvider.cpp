@@ -103,10 +103,18 @@ uint32_t FindLiveThread(int RootFd, uint32_t Pid) {
   return 0;
 }
 
+// Whether ProcRoot is the /proc of this program's PID namespace: there,
+// "self" names this process by the id getpid gives.
+bool IsOwnNamespace(const std::string& ProcRoot) {
+  std::string self;
+  return ReadLinkAt(AT_FDCWD, (ProcRoot + "/self").c_str(), self) &&
+         self == std::to_string(getpid());
+}
+
 }  // namespace
 
 TLinuxProcessProvider::TLinuxProcessProvider(std::string ProcRoot)
-    : procRoot_(std::move(ProcRoot)) {}
+    : procRoot_(std::move(ProcRoot)), ownNamespace_(IsOwnNamespace(procRoot_)) {}
 
 TLinuxProcessProvider::~TLinuxProcessProvider() {
   for (auto& [handle, pidfd] : pidfds_) close(pidfd);
@@ -220,7 +228,9 @@ THandle TLinuxProcessProvider::OpenProcess(uint32_t dwDesiredAccess, bool bInher
     Refuse(EINVAL);
     return 0;
   }
-  if (dwProcessId == 0 || dwProcessId > INT_MAX) {
+  // pidfd_open finds the id in this namespace, where it may be another
+  // process than the one a foreign /proc listed under it.
+  if (!ownNamespace_ || dwProcessId == 0 || dwProcessId > INT_MAX) {
     Refuse(ESRCH);
     return 0;
   }

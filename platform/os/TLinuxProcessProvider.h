@@ -15,11 +15,13 @@
 // One object serves both interfaces so that OpenProcess can check a pid
 // against the latest snapshot: a pid that snapshot did not list, or whose
 // start time has changed since then (a newer process holds it), is refused.
-// Used from one thread.
+// Every pid is refused when the /proc read is not that of the program's PID
+// namespace. Used from one thread.
 class TLinuxProcessProvider : public IProcessSnapshotService, public IProcessTermination {
  public:
   // ProcRoot is where the per-process folders are read; tests point it at a
-  // folder they built to stage vanished, renamed or reused processes.
+  // folder they built to stage vanished, renamed or reused processes. Its
+  // "self" link is read here: it must name this process.
   explicit TLinuxProcessProvider(std::string ProcRoot = "/proc");
   ~TLinuxProcessProvider() override;
   TLinuxProcessProvider(const TLinuxProcessProvider&) = delete;
@@ -50,6 +52,7 @@ class TLinuxProcessProvider : public IProcessSnapshotService, public IProcessTer
   bool Refuse(int Error);
 
   std::string procRoot_;
+  bool ownNamespace_;
   THandle nextHandle_ = 1;
   std::unordered_map<THandle, TSnapshot> snapshots_;
   std::unordered_map<THandle, int> pidfds_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,9 @@ class TStagedProc {
     if (!Stat.empty()) std::ofstream(root_ / Dir / "stat", std::ios::binary) << Stat;
     if (Exe) fs::create_symlink(Exe, root_ / Dir / "exe");
   }
+
+  // The "self" link, which names the reader in the namespace of its /proc.
+  void LinkSelf(const std::string& Target) { fs::create_symlink(Target, root_ / "self"); }
 
  private:
   fs::path root_;
@@ -270,6 +274,7 @@ TEST(LinuxProcessProvider, RefusesPidWhoseStartTimeChangedSinceTheSnapshot) {
   const std::string dir = std::to_string(child.Pid());
   const fs::path stat = fs::path(proc.Root()) / dir / "stat";
   proc.Add(dir, StatLine(child.Pid(), "sleep", 'S', getpid(), 0x400100, 20, 1, 5000));
+  proc.LinkSelf(std::to_string(getpid()));
   TLinuxProcessProvider provider(proc.Root());
   Walk(provider);
   int descriptors = OpenDescriptors();
@@ -291,6 +296,69 @@ TEST(LinuxProcessProvider, RefusesPidWhoseStartTimeChangedSinceTheSnapshot) {
   EXPECT_NE(process, 0u);
   EXPECT_TRUE(child.Running());
   EXPECT_TRUE(provider.CloseHandle(process));
+}
+
+// pidfd_open finds ids in this program's PID namespace; a /proc whose
+// "self" does not name this process belongs to another namespace, and what
+// it lists under an id is not what that id reaches here.
+TEST(LinuxProcessProvider, RefusesEveryProcessWhenItsProcIsNotThisNamespaces) {
+  TChildProcess child = TChildProcess::Sleeper();
+  const struct {
+    const char* Name;
+    std::optional<std::string> Self;
+    bool Opens;
+  } cases[] = {
+      {"no self link", std::nullopt, false},
+      {"self names another id", std::to_string(child.Pid()), false},
+      {"self names this process", std::to_string(getpid()), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TStagedProc proc;
+    proc.Add(std::to_string(child.Pid()), StatLine(child.Pid(), "sleep", 'S', getpid()));
+    if (c.Self) proc.LinkSelf(*c.Self);
+    TLinuxProcessProvider provider(proc.Root());
+    ASSERT_TRUE(Find(Walk(provider), child.Pid()));
+    int descriptors = OpenDescriptors();
+
+    THandle process = provider.OpenProcess(PROCESS_TERMINATE, false, child.Pid());
+
+    EXPECT_EQ(process != 0, c.Opens);
+    if (process) {
+      EXPECT_TRUE(provider.CloseHandle(process));
+    } else {
+      EXPECT_EQ(provider.GetLastError(), uint32_t(ESRCH));
+    }
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+  }
+  EXPECT_TRUE(child.Running());
+}
+
+// Exit codes of the children below.
+enum { OPEN_REFUSED = 1, OPEN_GRANTED, OPEN_OTHER_ERROR, NO_NAMESPACE };
+
+// Started in a PID namespace of its own but left with this /proc (unshare
+// --pid --fork without --mount-proc), the provider lists the outer ids:
+// pid 1 there is the outer first process, while pidfd_open(1) reaches the
+// new namespace's, the child itself.
+TEST(LinuxProcessProvider, RefusesEveryProcessInAPidNamespaceWithoutItsOwnProc) {
+  TChildProcess outer = TChildProcess::Fork([]() -> int {
+    // A user namespace lets a user without privileges make the PID one.
+    if (unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) return NO_NAMESPACE;
+    TChildProcess first = TChildProcess::Fork([]() -> int {
+      TLinuxProcessProvider provider;
+      provider.CloseHandle(provider.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+      if (provider.OpenProcess(PROCESS_TERMINATE, false, 1)) return OPEN_GRANTED;
+      return provider.GetLastError() == ESRCH ? OPEN_REFUSED : OPEN_OTHER_ERROR;
+    });
+    int status = first.Wait();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : OPEN_OTHER_ERROR;
+  });
+  int status = outer.Wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  int outcome = WEXITSTATUS(status);
+  ASSERT_NE(outcome, NO_NAMESPACE) << "a new user and PID namespace was refused";
+  EXPECT_EQ(outcome, OPEN_REFUSED);
 }
 
 TEST(LinuxProcessProvider, GoneProcessGivesEsrch) {
