@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils openbox util-linux desktop-file-utils
   dbus at-spi2-core python3-pyatspi
+  uidmap
 )
 
 missing=()
@@ -25,4 +26,27 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A user other than root maps ids into a user namespace through newuidmap
+# and newgidmap, from subordinate ranges of its own: the provider's test of
+# another user's process needs one in /etc/subuid and in /etc/subgid. A
+# missing range is added above every range already handed out.
+if [ "$(id -u)" -ne 0 ]; then
+  user=$(id -un)
+  has_range() {
+    [ -r "$1" ] && awk -F: -v name="$user" -v id="$(id -u)" \
+      '($1 == name || $1 == id) && $3 > 0 { found = 1 } END { exit !found }' "$1"
+  }
+  if ! has_range /etc/subuid || ! has_range /etc/subgid; then
+    start=$({ cat /etc/subuid /etc/subgid 2>/dev/null || true; } |
+      awk -F: 'BEGIN { top = 100000 } $2 + $3 > top { top = $2 + $3 } END { print top }')
+    range="$start-$((start + 65535))"
+    options=()
+    has_range /etc/subuid || options+=(--add-subuids "$range")
+    has_range /etc/subgid || options+=(--add-subgids "$range")
+    echo "Adding subordinate ids $range for $user"
+    sudo touch /etc/subuid /etc/subgid
+    sudo usermod "${options[@]}" "$user"
+  fi
 fi

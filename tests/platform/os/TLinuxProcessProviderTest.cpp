@@ -4,17 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sched.h>
+#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -400,28 +408,226 @@ TEST(LinuxProcessProvider, RefusesAPidTheLatestSnapshotDidNotList) {
   EXPECT_TRUE(after.Running());
 }
 
-// Exit codes of the unprivileged helper below.
-enum { HELPER_OK, HELPER_OPEN_FAILED, HELPER_KILL_SUCCEEDED, HELPER_WRONG_ERROR, HELPER_SETUID };
+// Ids of the user namespace in which a victim and a killer run as two
+// users: 0 is the test's own user, the ones above it lie in a range that
+// no one else uses.
+constexpr uid_t VICTIM_ID = 1;
+constexpr uid_t KILLER_ID = 2;
+constexpr unsigned long MAPPED_ABOVE_ROOT = 2;
+// Where root maps them: far above the ranges useradd hands out.
+constexpr unsigned long ROOT_MAPPED_BASE = 2'000'000'000;
 
-TEST(LinuxProcessProvider, TerminatingAnotherUsersProcessReportsEperm) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to start a process as another user";
-  TChildProcess victim = TChildProcess::Sleeper();
-  pid_t helper = fork();
-  ASSERT_GE(helper, 0);
-  if (helper == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(HELPER_SETUID);
+// The start of User's first subordinate range in File (lines
+// "owner:start:count", the owner by name or number) that holds every id
+// mapped above 0.
+std::optional<unsigned long> SubordinateStart(const char* File, const std::string& User,
+                                              uid_t Uid) {
+  std::ifstream file(File);
+  std::string owner, start, count;
+  while (std::getline(file, owner, ':') && std::getline(file, start, ':') &&
+         std::getline(file, count)) {
+    if (owner != User && owner != std::to_string(Uid)) continue;
+    if (std::strtoul(count.c_str(), nullptr, 10) >= MAPPED_ABOVE_ROOT)
+      return std::strtoul(start.c_str(), nullptr, 10);
+  }
+  return std::nullopt;
+}
+
+bool OnPath(const std::string& Program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "/usr/bin:/bin");
+  for (std::string folder; std::getline(folders, folder, ':');)
+    if (!folder.empty() && access((folder + "/" + Program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+// Runs Args (the program found on PATH) and waits for it; true when it
+// exits with 0.
+bool Run(const std::vector<std::string>& Args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : Args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// How this test's user maps ids into a child's new user namespace: root
+// writes the child's maps itself; any other user has newuidmap and
+// newgidmap map its own ids to 0 and its first subordinate ranges above.
+struct TIdMapping {
+  std::string Missing;  // what stops the mapping; empty when nothing does
+  unsigned long UidBase = ROOT_MAPPED_BASE;
+  unsigned long GidBase = ROOT_MAPPED_BASE;
+
+  static TIdMapping ForThisUser() {
+    TIdMapping mapping;
+    if (geteuid() == 0) return mapping;
+    const passwd* account = getpwuid(getuid());
+    const std::string user = account ? account->pw_name : std::to_string(getuid());
+    std::vector<std::string> missing;
+    for (const char* helper : {"newuidmap", "newgidmap"})
+      if (!OnPath(helper)) missing.push_back(std::string(helper) + " (Debian package uidmap)");
+    // Both files name the owner by user, not by group.
+    std::optional<unsigned long> uids = SubordinateStart("/etc/subuid", user, getuid());
+    std::optional<unsigned long> gids = SubordinateStart("/etc/subgid", user, getuid());
+    for (auto [range, file] : {std::pair{uids, "/etc/subuid"}, std::pair{gids, "/etc/subgid"}})
+      if (!range)
+        missing.push_back("a range of " + std::to_string(MAPPED_ABOVE_ROOT) + " ids or more for " +
+                          user + " in " + file);
+    for (const std::string& item : missing)
+      mapping.Missing += (mapping.Missing.empty() ? "" : ", ") + item;
+    if (!mapping.Missing.empty())
+      mapping.Missing =
+          "not root, and missing " + mapping.Missing + " (tools/setup.sh sets them up)";
+    mapping.UidBase = uids.value_or(0);
+    mapping.GidBase = gids.value_or(0);
+    return mapping;
+  }
+
+  // Maps the ids of Child's namespace; empty, or why it failed.
+  std::string Apply(pid_t Child) const {
+    const std::string pid = std::to_string(Child);
+    const std::string above = std::to_string(MAPPED_ABOVE_ROOT);
+    const std::string ownUid = std::to_string(getuid()), ownGid = std::to_string(getgid());
+    if (geteuid() == 0) {
+      for (auto [file, own, base] :
+           {std::tuple{"uid_map", ownUid, UidBase}, std::tuple{"gid_map", ownGid, GidBase}}) {
+        const std::string path = "/proc/" + pid + "/" + file;
+        const std::string map = "0 " + own + " 1\n1 " + std::to_string(base) + " " + above + "\n";
+        int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        // A map must be written in one go.
+        bool written = fd >= 0 && write(fd, map.data(), map.size()) == ssize_t(map.size());
+        int error = errno;
+        if (fd >= 0) close(fd);
+        if (!written) return "writing " + path + ": " + std::strerror(error);
+      }
+      return "";
+    }
+    for (auto [helper, own, base] :
+         {std::tuple{"newuidmap", ownUid, UidBase}, std::tuple{"newgidmap", ownGid, GidBase}}) {
+      const std::vector<std::string> args = {helper, pid, "0", own, "1", "1",
+                                             std::to_string(base), above};
+      if (!Run(args)) {
+        std::string command;
+        for (const std::string& arg : args) command += (command.empty() ? "" : " ") + arg;
+        return command + " failed";
+      }
+    }
+    return "";
+  }
+};
+
+// Exit codes of the user-namespace child, the victim and the killer; the
+// failures from 10, clear of a sanitizer's report, which exits with 1.
+enum {
+  KILLER_REFUSED_WITH_EPERM,
+  KILLER_OPEN_FAILED = 10,
+  KILLER_KILLED,
+  KILLER_OTHER_ERROR,
+  KILLER_CRASHED,
+  ID_NOT_TAKEN,
+  VICTIM_NOT_STARTED,
+  VICTIM_GONE,
+  USER_NAMESPACE_REFUSED,
+  IDS_NOT_MAPPED,
+};
+
+std::string OutcomeText(int Outcome) {
+  switch (Outcome) {
+    case KILLER_REFUSED_WITH_EPERM: return "the killer was refused with EPERM";
+    case KILLER_OPEN_FAILED: return "the killer's OpenProcess failed";
+    case KILLER_KILLED: return "the killer ended the victim";
+    case KILLER_OTHER_ERROR: return "the killer was refused with another error than EPERM";
+    case KILLER_CRASHED: return "the killer did not exit";
+    case ID_NOT_TAKEN: return "a mapped id could not be taken";
+    case VICTIM_NOT_STARTED: return "the victim did not start";
+    case VICTIM_GONE: return "the victim no longer ran";
+    case USER_NAMESPACE_REFUSED: return "a new user namespace was refused";
+    case IDS_NOT_MAPPED: return "the ids were not mapped";
+  }
+  return "exit code " + std::to_string(Outcome);
+}
+
+// Takes the mapped Id as every user and group id, which drops all
+// capabilities, and sets again the parent-death signal the change cleared.
+bool BecomeUser(uid_t Id) {
+  return setresgid(Id, Id, Id) == 0 && setresuid(Id, Id, Id) == 0 &&
+         prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
+}
+
+// Run as the root of a new user namespace: a victim as one mapped user
+// and a killer as another; the killer must be refused with EPERM and the
+// victim run on, which is then ended here.
+int KillAnotherUsersVictim() {
+  int ready[2];
+  if (pipe2(ready, O_CLOEXEC) != 0) return VICTIM_NOT_STARTED;
+  TChildProcess victim = TChildProcess::Fork([&]() -> int {
+    if (!BecomeUser(VICTIM_ID)) return ID_NOT_TAKEN;
+    char byte = 1;
+    (void)!write(ready[1], &byte, 1);
+    for (;;) pause();
+  });
+  close(ready[1]);
+  char byte = 0;
+  bool started = read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+  if (!started) return VICTIM_NOT_STARTED;
+
+  TChildProcess killer = TChildProcess::Fork([&]() -> int {
+    if (!BecomeUser(KILLER_ID)) return ID_NOT_TAKEN;
     TLinuxProcessProvider provider;
     provider.CloseHandle(provider.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     THandle process = provider.OpenProcess(PROCESS_TERMINATE, false, victim.Pid());
-    if (!process) _exit(HELPER_OPEN_FAILED);
-    if (provider.TerminateProcess(process, 0)) _exit(HELPER_KILL_SUCCEEDED);
-    _exit(provider.GetLastError() == EPERM ? HELPER_OK : HELPER_WRONG_ERROR);
+    if (!process) return KILLER_OPEN_FAILED;
+    if (provider.TerminateProcess(process, 0)) return KILLER_KILLED;
+    return provider.GetLastError() == EPERM ? KILLER_REFUSED_WITH_EPERM : KILLER_OTHER_ERROR;
+  });
+  int status = killer.Wait();
+  if (!WIFEXITED(status)) return KILLER_CRASHED;
+  if (WEXITSTATUS(status) != KILLER_REFUSED_WITH_EPERM) return WEXITSTATUS(status);
+  if (!victim.Running()) return VICTIM_GONE;
+  victim.Kill();
+  return KILLER_REFUSED_WITH_EPERM;
+}
+
+// Two users of a user namespace stand for two users of the machine; a user
+// namespace alone keeps the PID namespace, so the provider's /proc is its own.
+TEST(LinuxProcessProvider, TerminatingAnotherUsersProcessReportsEperm) {
+  const TIdMapping mapping = TIdMapping::ForThisUser();
+  ASSERT_EQ(mapping.Missing, "") << "cannot start processes as other users";
+  int toParent[2], toChild[2];
+  ASSERT_EQ(pipe2(toParent, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(toChild, O_CLOEXEC), 0);
+  TChildProcess space = TChildProcess::Fork([&]() -> int {
+    close(toParent[0]);
+    close(toChild[1]);
+    if (unshare(CLONE_NEWUSER) != 0) return USER_NAMESPACE_REFUSED;
+    char byte = 1;
+    if (write(toParent[1], &byte, 1) != 1 || read(toChild[0], &byte, 1) != 1)
+      return IDS_NOT_MAPPED;
+    return KillAnotherUsersVictim();
+  });
+  close(toParent[1]);
+  close(toChild[0]);
+  // The maps are written from outside once the child has its namespace;
+  // closing the pipe unmapped tells it to give up.
+  std::string mapFailure;
+  char byte = 0;
+  if (read(toParent[0], &byte, 1) == 1) {
+    mapFailure = mapping.Apply(space.Pid());
+    if (mapFailure.empty()) EXPECT_EQ(write(toChild[1], &byte, 1), 1);
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(helper, &status, 0), helper);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), HELPER_OK);
-  EXPECT_TRUE(victim.Running());
+  close(toParent[0]);
+  close(toChild[1]);
+
+  int status = space.Wait();
+  ASSERT_EQ(mapFailure, "");
+  ASSERT_TRUE(WIFEXITED(status)) << "wait status " << status;
+  EXPECT_EQ(OutcomeText(WEXITSTATUS(status)), OutcomeText(KILLER_REFUSED_WITH_EPERM));
 }
 
 TEST(LinuxProcessProvider, HandlesAreDistinctAndReleased) {
