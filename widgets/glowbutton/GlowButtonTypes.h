@@ -23,5 +23,10 @@ enum TButtonSizeState : uint8_t { bsGlyph, bsLabel, bsLarge };
 enum TGlowButtonState : uint8_t { gsNormal, gsHot, gsDown };
 enum TShortCutHintPos : uint8_t { shpLeft, shpTop, shpRight, shpBottom };
 
+// A left-button press on the button, from the press to its end: one that
+// clicks (or toggles) on a release inside, or one held without a click
+// to come (it opened the drop-down, or the button was disabled since).
+enum class TGlowPress : uint8_t { None, Click, Held };
+
 // The button's own state: exclusive is held down as a member of a group.
 enum TGlowInnerState : uint8_t { gisUp, gisDisabled, gisDown, gisExclusive };

@@ -1,6 +1,7 @@
 #include "TAdvCustomGlowButton.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "GlowButtonLayout.h"
 #include "GlowFace.h"
@@ -370,7 +371,7 @@ TGlowLookInputs TAdvCustomGlowButton::LookInputs() const {
   in.MouseInside = mouseInside_;
   in.Transparent = transparent_;
   in.Standalone = position_ == bpStandalone;
-  in.PressedInside = pressedInside_;
+  in.PressedInside = press_ != TGlowPress::None;
   in.FocusHot = Focused() && (focusType_ == ftHot || focusType_ == ftHotBorder) && !pressed_;
   return in;
 }
@@ -444,7 +445,7 @@ void TAdvCustomGlowButton::Paint() {
   TGlowFace face = BuildFace(sizeState_, font, &glyph);
   face.Colors = look.Set;
   face.Highlighted = look.Highlighted;
-  face.DropDownState = dropDownButton_ && (mouseInside_ || pressedInside_) ? (dropDownHot_ ? 2 : 1) : 0;
+  face.DropDownState = dropDownButton_ && (mouseInside_ || press_ != TGlowPress::None) ? (dropDownHot_ ? 2 : 1) : 0;
   face.FocusFrame = FocusBorderVisible();
   face.HotOrDown = hot_ || down_;
   const bool focusHot = Focused() && (focusType_ == ftHot || focusType_ == ftHotBorder);
@@ -627,7 +628,7 @@ void TAdvCustomGlowButton::FadeTick() {
   *fade += fadeStep_;
   if ((fadeStep_ > 0 && *fade > 100) || (fadeStep_ < 0 && *fade < 0)) {
     *fade = std::clamp(*fade, 0, 100);
-    if (fadeKind_ == fkDown && fadeStep_ < 0) pressed_ = rePress_ = false;
+    if (fadeKind_ == fkDown && fadeStep_ < 0) pressed_ = false;
     fadeKind_ = fkNone;
     StopFadeTimer();
   }
@@ -637,10 +638,30 @@ void TAdvCustomGlowButton::FadeTick() {
 // ---------------------------------------------------------------------------
 // Mouse.
 
+// The press and its legal changes:
+//
+//   from   to     when
+//   None   Click  a left press that clicks or toggles on its release
+//   None   Held   a left press that opens the drop-down
+//   Click  Held   the button is disabled while pressed
+//   Click  None   the release, or the press cancelled (capture or focus lost)
+//   Held   None   the release, the press cancelled, or its drop-down menu
+//                 opening (the menu takes the mouse)
+//
+// The pointer leaving a press lifts the pressed look; coming back while the
+// press lasts presses it again.
+void TAdvCustomGlowButton::SetPress(TGlowPress Next) {
+  using P = TGlowPress;
+  [[maybe_unused]] const bool legal = press_ == Next || (press_ == P::None) != (Next == P::None) ||
+                                      (press_ == P::Click && Next == P::Held);
+  assert(legal && "a press changes only as its table says");
+  press_ = Next;
+}
+
 void TAdvCustomGlowButton::MouseEnter() {
   if (ComponentState().Contains(csDesigning) || hot_) return;
   hotLook_ = true;
-  if (rePress_) pressed_ = true;
+  if (press_ != TGlowPress::None && Enabled()) pressed_ = true;
   EnsureFadeTimer();
   if (!pressed_ && fadeKind_ != fkDown) {
     fadeStep_ = FadeStep;
@@ -654,12 +675,11 @@ void TAdvCustomGlowButton::MouseEnter() {
 void TAdvCustomGlowButton::MouseLeave() {
   if (!hot_) return;
   hot_ = mouseInside_ = hotLook_ = dropDownHot_ = false;
-  if (pressed_ && pressedInside_) {
+  if (pressed_ && press_ != TGlowPress::None) {
     pressed_ = false;
     fadeStep_ = -FadeStep;
     fadeKind_ = fkHot;
     Invalidate();
-    rePress_ = true;
   } else {
     pressed_ = false;
     hotFade_ = 100;
@@ -710,24 +730,24 @@ void TAdvCustomGlowButton::MouseDown(TMouseButton Button, TShiftState Shift, int
     Application->SetTimer(this, RepeatTimerId, static_cast<unsigned>(std::max(1, initRepeatPause_)));
     repeatTimer_ = true;
   }
-  pressed_ = pressedInside_ = true;
-  if (TabStop() && CanFocus()) {
-    SetFocus();
-    if (!IsAlive(alive)) return;
-  }
-  StartFade(FadeStep, fkDown);
   const bool inPart = InGlowDropDownPart({X, Y}, {Width(), Height()}, dropDownButton_, dropDownPosition_,
                                          GlowDropDownWidth);
   const bool opens = (dropDownButton_ && inPart && dropDownSplit_) ||
                      (dropDownButton_ && !dropDownSplit_ && style_ == bsButton && groupIndex_ <= 0) ||
                      (!dropDownButton_ && DropDownOnly());
+  pressed_ = true;
+  SetPress(opens ? TGlowPress::Held : TGlowPress::Click);
+  if (TabStop() && CanFocus()) {
+    SetFocus();
+    if (!IsAlive(alive)) return;
+  }
+  StartFade(FadeStep, fkDown);
   if (opens) {
     DropDownFromMouse();
     return;
   }
   if (style_ == bsCheck) SetDown(!down_);
   if (!down_ || style_ == bsCheck) state_ = gisDown;
-  pressHandled_ = true;
   Invalidate();
 }
 
@@ -739,7 +759,7 @@ void TAdvCustomGlowButton::MouseMove(TShiftState Shift, int X, int Y) {
       dropDownHot_ = partHot;
       Invalidate();
     }
-    if (pressHandled_) {
+    if (press_ == TGlowPress::Click) {
       TGlowInnerState s = down_ ? gisExclusive : ClientRect().Contains({X, Y}) ? gisDown : gisUp;
       if (style_ == bsCheck && down_) s = gisDown;
       if (s != state_) {
@@ -775,8 +795,8 @@ void TAdvCustomGlowButton::LeftButtonUp(TMessage& M) {
   auto alive = AliveToken();
   StopRepeat();
   StartFade(-FadeStep, fkDown);
-  pressedInside_ = false;
-  rePress_ = false;
+  const TGlowPress press = press_;
+  SetPress(TGlowPress::None);
   // The platform's handling releases the capture and clicks when the
   // press started here and ends inside.
   bool released = false;
@@ -785,8 +805,7 @@ void TAdvCustomGlowButton::LeftButtonUp(TMessage& M) {
     released = true;
     TCustomControl::WndProc(M);
   };
-  if (!(!dropDownButton_ && DropDownOnly()) && pressHandled_) {
-    pressHandled_ = false;
+  if (press == TGlowPress::Click) {
     // Inside as the platform's click decides it.
     const bool inside = ClientRect().Contains(LParamToPoint(M.LParam));
     // A check button toggled when it was pressed: released outside, the
@@ -831,9 +850,9 @@ void TAdvCustomGlowButton::CancelPress() {
   StopRepeat();
   SetStateFlag(csClicked, false);
   StartFade(-FadeStep, fkDown);
-  pressedInside_ = rePress_ = false;
-  if (pressHandled_) {
-    pressHandled_ = false;
+  const TGlowPress press = press_;
+  SetPress(TGlowPress::None);
+  if (press == TGlowPress::Click) {
     if (style_ == bsCheck) SetDown(!down_);
     if (state_ != gisDisabled) state_ = RestState();
   }
@@ -866,12 +885,12 @@ void TAdvCustomGlowButton::DropDownFromMouse() {
     pressed_ = false;
     hotLook_ = false;
     hot_ = true;
+    // The menu takes the mouse: the press that opens it is over.
+    SetPress(TGlowPress::None);
     Invalidate();
     ShowDropDownMenu();
     if (!IsAlive(alive)) return;
     if (!CursorOverButton()) hot_ = mouseInside_ = hotLook_ = dropDownHot_ = false;
-    // The menu took the mouse: the press that opened it is over.
-    pressedInside_ = false;
     SetStateFlag(csClicked, false);
     StopRepeat();
   }
@@ -1057,7 +1076,7 @@ void TAdvCustomGlowButton::WndProc(TMessage& M) {
     case WM_KILLFOCUS:
       // A mouse press ends with the focus: giving the mouse back ends it
       // without a click.
-      if (pressedInside_ && MouseCapture()) {
+      if (press_ != TGlowPress::None && MouseCapture()) {
         auto alive = AliveToken();
         SetMouseCapture(false);
         if (!IsAlive(alive)) return;
@@ -1070,9 +1089,9 @@ void TAdvCustomGlowButton::WndProc(TMessage& M) {
       break;
     case WM_CAPTURECHANGED:
       // The button's own release gives the mouse back after it ended the
-      // press; its drop-down menu takes the mouse while the press opened
-      // it and ends the press itself when it closes.
-      if (pressedInside_ && !menuOpen_) CancelPress();
+      // press; the press that opens the drop-down menu ends as the menu
+      // takes the mouse.
+      if (press_ != TGlowPress::None) CancelPress();
       break;
     case CN_COMMAND:
       if (((M.WParam >> 16) & 0xFFFF) == 0) {
@@ -1088,7 +1107,8 @@ void TAdvCustomGlowButton::WndProc(TMessage& M) {
       if (!Enabled()) {
         StopHeldPush();
         state_ = gisDisabled;
-        pressed_ = pressHandled_ = false;
+        pressed_ = false;
+        if (press_ == TGlowPress::Click) SetPress(TGlowPress::Held);
         StopRepeat();
       } else if (state_ == gisDisabled) {
         state_ = RestState();

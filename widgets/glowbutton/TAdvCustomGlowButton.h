@@ -185,7 +185,8 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   bool HotLook() const { return hotLook_; }
   bool MouseInside() const { return mouseInside_; }
   bool Pressed() const { return pressed_; }
-  bool PressedInside() const { return pressedInside_; }
+  TGlowPress Press() const { return press_; }
+  bool PressedInside() const { return press_ != TGlowPress::None; }
   bool DropDownHot() const { return dropDownHot_; }
   int HotFade() const { return hotFade_; }
   int DownFade() const { return downFade_; }
@@ -239,6 +240,8 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   friend class TAdvGlowButtonActionLink;
   enum TFadeKind { fkNone, fkHot, fkDown };
 
+  // The one way the press changes; only the transitions of its table.
+  void SetPress(TGlowPress Next);
   void MouseEnter();
   void MouseLeave();
   void LeftButtonUp(TMessage& Message);
@@ -323,15 +326,13 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   bool hotLook_ = false;
   bool mouseInside_ = false;
   bool pressed_ = false;
-  bool pressedInside_ = false;
+  TGlowPress press_ = TGlowPress::None;
   bool dropDownHot_ = false;
   int hotFade_ = 0;
   int downFade_ = 0;
   bool fadeTimer_ = false;
   int fadeStep_ = 0;
   TFadeKind fadeKind_ = fkNone;
-  bool rePress_ = false;
-  bool pressHandled_ = false;
   bool menuOpen_ = false;
   bool defaultActive_ = false;
   bool repeatTimer_ = false;
