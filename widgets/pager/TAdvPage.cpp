@@ -439,3 +439,9 @@ void TAdvPage::Paint() {
   face.EndPainting();
   Canvas()->Draw(0, 0, &face);
 }
+
+void TAdvPage::PlaceTab(int X, int ContentWidth, int FullContentWidth) {
+  tabX_ = X;
+  tabContentWidth_ = ContentWidth;
+  tabFullContentWidth_ = FullContentWidth;
+}

@@ -105,11 +105,15 @@ class TAdvPage : public TCustomControl {
   // the group's colours for its face and toolbars; else nullptr.
   const TGroupAppearance* ActiveGroupAppearance() const;
 
-  // The tab's place and widths, kept by the pager's tab layout.
-  int TabX = 0;
-  int ContentWidth = 0;
-  int FullContentWidth = 0;
-  TTabAnimation Animation;
+  // The tab's place and widths, kept by the pager's tab row.
+  int TabX() const { return tabX_; }
+  int TabContentWidth() const { return tabContentWidth_; }
+  int TabFullContentWidth() const { return tabFullContentWidth_; }
+  void PlaceTab(int X, int ContentWidth, int FullContentWidth);
+  void ShiftTab(int By) { tabX_ += By; }
+  // The tab's hover and click fades, run by the pager's tab row.
+  TTabAnimation& TabAnimation() { return tabAnimation_; }
+  const TTabAnimation& TabAnimation() const { return tabAnimation_; }
 
  protected:
   void Paint() override;
@@ -150,4 +154,8 @@ class TAdvPage : public TCustomControl {
   TAdvPageScrollButton* scrollBack_ = nullptr;
   TAdvPageScrollButton* scrollForward_ = nullptr;
   int lastWidth_ = 0;
+  int tabX_ = 0;
+  int tabContentWidth_ = 0;
+  int tabFullContentWidth_ = 0;
+  TTabAnimation tabAnimation_;
 };

@@ -1,8 +1,9 @@
 // The ribbon-like top band of an Office-look window: a caption bar with
 // the window title and the caption buttons, through which the window is
-// dragged and its system menu opened; below it the tab row and the page
-// area (pages and tabs come later). It paints with the toolbar styler in
-// force and hooks its form's messages for the wheel and key tips.
+// dragged and its system menu opened; below it the tab row of its pages
+// and the active page. It keeps the page list and the styler in force,
+// and delegates the caption bar, the tab row, the key tips and its hook
+// in front of the form's messages to collaborators of its own.
 #pragma once
 
 #include <functional>
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "PagerGeometry.h"
-#include "TATBTabScroller.h"
-#include "TAdvPage.h"
 #include "TATBTabSettings.h"
+#include "TAdvPage.h"
 #include "TAdvPageCaption.h"
-#include "TTabGroups.h"
-#include "TabLayout.h"
+#include "TPagerCaptionBar.h"
+#include "TPagerFormHook.h"
+#include "TPagerKeyTips.h"
+#include "TPagerTabRow.h"
+#include "os/IBeepService.h"
 #include "core/TSet.h"
 #include "core/TWeak.h"
 #include "draw/IToolBarStylerClient.h"
@@ -109,14 +112,14 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   TRect PageRect() const { return ::PageRect(Metrics()); }
   // From the minimise button's left to the close button's right, at the
   // maximise button's top and height; empty without caption buttons.
-  TRect CaptionButtonsRect() const;
+  TRect CaptionButtonsRect() const { return captionBar_->ButtonsRect(); }
 
   // Creates, removes, places and enables the caption buttons; with
   // RebuildGlyphs also redraws their glyphs in the caption text colour.
-  void UpdateCaptionButtons(bool RebuildGlyphs);
-  TAdvGlowButton* CloseButton() const { return closeButton_; }
-  TAdvGlowButton* MaxButton() const { return maxButton_; }
-  TAdvGlowButton* MinButton() const { return minButton_; }
+  void UpdateCaptionButtons(bool RebuildGlyphs) { captionBar_->UpdateButtons(RebuildGlyphs); }
+  TAdvGlowButton* CloseButton() const { return captionBar_->CloseButton(); }
+  TAdvGlowButton* MaxButton() const { return captionBar_->MaxButton(); }
+  TAdvGlowButton* MinButton() const { return captionBar_->MinButton(); }
 
   // The form the pager lies in (nearest parent form), or nullptr.
   TCustomForm* OwningForm() const;
@@ -133,29 +136,33 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   // Activates page Index with the change events; nothing for an index out
   // of range or already active.
   void SelectPage(int Index);
-  int HotTab() const { return hotIndex_; }
-  int PressedTab() const { return pressedIndex_; }
-  int HintTab() const { return hintIndex_; }
+  // Activates the next page in Direction (-1 or 1) whose tab can be
+  // activated, wrapping around.
+  void StepPage(int Direction);
+  int HotTab() const { return tabRow_->Hot(); }
+  int PressedTab() const { return tabRow_->Pressed(); }
+  int HintTab() const { return tabRow_->Hinted(); }
 
-  TTabGroups& TabGroups() { return tabGroups_; }
-  const TTabGroups& TabGroups() const { return tabGroups_; }
+  TTabGroups& TabGroups() { return tabRow_->Groups(); }
+  const TTabGroups& TabGroups() const { return tabRow_->Groups(); }
   // A tab's rectangle, -1 all round for an invalid index or a hidden tab.
-  TRect TabRect(int Index) const;
-  int TabWidth(int Index) const;
+  TRect TabRect(int Index) const { return tabRow_->Rect(Index); }
+  int TabWidth(int Index) const { return tabRow_->Width(Index); }
   // The first page whose tab contains the client point, else -1.
-  int TabAtPoint(TPoint P) const;
-  int GroupOfTab(int Index) const { return Index < 0 ? -1 : tabGroups_.GroupOf(Index); }
-  TRect GroupRect(int Group) const;
+  int TabAtPoint(TPoint P) const { return tabRow_->AtPoint(P); }
+  int GroupOfTab(int Index) const { return tabRow_->GroupOf(Index); }
+  TRect GroupRect(int Group) const { return tabRow_->GroupRect(Group, nullptr); }
   // The same, telling whether the caption buttons cut the group short.
-  TRect GroupRect(int Group, bool* Cut) const;
+  TRect GroupRect(int Group, bool* Cut) const { return tabRow_->GroupRect(Group, Cut); }
   // The tab appearance page Index paints with.
-  const TCustomTabAppearance& TabAppearanceOf(int Index) const;
+  const TCustomTabAppearance& TabAppearanceOf(int Index) const { return tabRow_->TabAppearanceOf(Index); }
   // The colours of group g: the styler's or the item's own.
-  const TGroupAppearance& GroupAppearanceOf(int Group) const;
-  const TTabLayoutState& TabLayoutState() const { return layout_; }
-  TATBTabScroller& TabScroller() { return tabScroller_; }
+  const TGroupAppearance& GroupAppearanceOf(int Group) const { return tabRow_->GroupAppearanceOf(Group); }
+  const TTabLayoutState& TabLayoutState() const { return tabRow_->LayoutState(); }
+  TATBTabScroller& TabScroller() { return tabRow_->Scroller(); }
   // The buttons that scroll the tabs back and forward, or nullptr.
-  TAdvPageScrollButton* TabScrollButton(bool Forward) const { return Forward ? scrollForward_ : scrollBack_; }
+  TAdvPageScrollButton* TabScrollButton(bool Forward) const { return tabRow_->ScrollButton(Forward); }
+  void InvalidateTabRow() { tabRow_->Invalidate(); }
 
   TNotifyEvent OnCloseButtonClick;
   TNotifyEvent OnMinButtonClick;
@@ -171,12 +178,12 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   // a tip over every tab and the application button; typing a tip's
   // letters reaches its target. Needs TabStop and an active page. While
   // the tips show the pager holds the mouse capture.
-  bool KeyTipsShowing() const { return keyTipsShowing_; }
-  void ShowPagerKeyTips();
+  bool KeyTipsShowing() const { return keyTips_->Showing(); }
+  void ShowPagerKeyTips() { keyTips_->Show(); }
   // With pages, every page's toolbar tips go too.
-  void HidePagerKeyTips(bool WithPages);
+  void HidePagerKeyTips(bool WithPages) { keyTips_->Hide(WithPages); }
   // The tab tip windows the pager owns now.
-  int TabKeyTipCount() const { return static_cast<int>(tabKeyTips_.size()); }
+  int TabKeyTipCount() const { return keyTips_->TabKeyTipCount(); }
   // The alert of letters that match no tip; none without a service.
   IBeepService* BeepService = nullptr;
 
@@ -193,64 +200,27 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  friend class TAdvPage;
-  void CaptionChanged();
   // The page list: pages join when parented here and leave when freed or
   // moved; the active index is recomputed before anything is told.
+  friend class TAdvPage;
   void AddPage(TAdvPage* Page);
   void RemovePage(TAdvPage* Page);
   void MovePage(TAdvPage* Page, int Index);
   void PlacePages();
   void ShowActivePage();
   void ClampIndices();
-  // Tabs: measuring, laying out and fitting, scrolling, painting, fades.
-  int MeasureTab(int Index);
-  std::vector<TTabSlot> TabSlots() const;
-  void StoreTabSlots(const std::vector<TTabSlot>& Slots);
-  void ResetTabLayout();
-  void FitTabs();
-  // The first tab of each run of tabs that fits the tab area.
-  std::vector<int> TabRuns() const;
-  void UpdateTabScroller();
-  void ScrollTabs(int Direction);
-  void InvalidateTabRow();
-  void PaintTabRow();
-  void PaintGroups();
-  void PaintTab(int Index);
-  void StartTabFade(int Index, int Step, TTabAnimationMode Mode);
-  void TabFadeTick(int Index);
-  void StopTabFade(TAdvPage* Page);
-  void MouseLeft();
+  void ResetTabLayout() { tabRow_->Reset(); }
+  void FitTabs() { tabRow_->Fit(); }
+  TShortCutHintWindow* NewTabKeyTip() { return keyTips_->NewTabKeyTip(); }
+  void FreeTabKeyTip(TShortCutHintWindow* Tip) { keyTips_->FreeTabKeyTip(Tip); }
+  void KeyTipBeep() const {
+    if (BeepService) BeepService->MessageBeep(0);
+  }
+  void CaptionChanged();
   void DropStyler();
   // Page toolbars that follow the pager take its styler in force anew.
   void ReapplyToolBarStylers();
-  void PaintCaptionBar();
-  void PaintFrameCorners();
-  void CloseButtonClick(TObject* Sender);
-  void MaxButtonClick(TObject* Sender);
-  void MinButtonClick(TObject* Sender);
-  void ToggleMaximized();
-  void DrawCaptionGlyphs();
-  void InstallFormHook();
-  void RemoveFormHook();
-  void FormHook(TMessage& Message);
-  // Key tips: the Alt and F10 watch, showing from the keyboard, the keys
-  // and letters typed on the pager, the tab tip windows.
-  bool KeyTipDialogKey(uint16_t Key);
-  void KeyTipTick();
-  void StopKeyTipTimer();
-  void ShowKeyTipsFromKeyboard();
-  void KeyTipKeyDown(uint16_t Key);
-  void MatchPagerKeyTips(const std::string& Letter);
-  void StepPage(int Direction);
-  // Focuses the page's first visible toolbar and shows its toolbar tips.
-  void EnterToolBarKeyTips(TAdvPage* Page);
-  void KeyTipFocusChanged(const TControl* Focused);
-  // Children that are application buttons, known by class name only.
-  std::vector<TWeak<TControl>> ApplicationButtons() const;
-  TShortCutHintWindow* NewTabKeyTip();
-  void FreeTabKeyTip(TShortCutHintWindow* Tip);
-  void KeyTipBeep() const;
+  void PaintBackground(TCanvas& C);
 
   std::unique_ptr<TAdvPageCaption> caption_;
   std::unique_ptr<TATBTabSettings> tabSettings_;
@@ -271,41 +241,12 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   int pageLeftMargin_ = 0;
   int pageRightMargin_ = 0;
 
-  // Owned by the pager as components; the pointers stay valid until the
-  // pager frees them.
-  TAdvGlowButton* closeButton_ = nullptr;
-  TAdvGlowButton* maxButton_ = nullptr;
-  TAdvGlowButton* minButton_ = nullptr;
-  std::unique_ptr<TCustomImageList> captionGlyphs_;
-  int savedRightIndent_ = 0;
-  int lastWindowState_ = 0;
-
   std::vector<TWeak<TAdvPage>> pages_;
   int activeIndex_ = -1;
-  int hotIndex_ = -1;
-  int pressedIndex_ = -1;
-  int hintIndex_ = -1;
-  TTabGroups tabGroups_;
-  TTabLayoutState layout_;
-  TATBTabScroller tabScroller_;
-  TAdvPageScrollButton* scrollBack_ = nullptr;
-  TAdvPageScrollButton* scrollForward_ = nullptr;
 
-  // The form whose messages go through FormHook first, and what they went
-  // to before. The form holds the pager, so it outlives the hook.
-  TCustomForm* hookedForm_ = nullptr;
-  std::function<void(TMessage&)> savedFormHandler_;
-
-  // Key tip state. Alt pending: a press of Alt or F10 is being watched by
-  // the timer; Alt held: set by the press, cleared when the timer sees the
-  // keys up or a key-up without Alt reaches the pager; a shown tip hides
-  // on the next press only once Alt held is clear.
-  bool keyTipsShowing_ = false;
-  std::string keyTipTyped_;
-  bool altPending_ = false;
-  bool altHeld_ = false;
-  int holdTime_ = 0;
-  uintptr_t keyTipTimer_ = 0;
-  // Owned by the pager as components; freed at every hiding.
-  std::vector<TShortCutHintWindow*> tabKeyTips_;
+  // The concerns the pager delegates, each with its own state.
+  std::unique_ptr<TPagerCaptionBar> captionBar_;
+  std::unique_ptr<TPagerTabRow> tabRow_;
+  std::unique_ptr<TPagerKeyTips> keyTips_;
+  std::unique_ptr<TPagerFormHook> formHook_;
 };

@@ -439,10 +439,10 @@ TEST_F(PagerTabs, APressSelectsATabPressesTheActiveOneAndBesideTheTabsDoesNothin
   EXPECT_EQ(events, (std::vector<std::string>{"changing 0>1", "change 1 of 2"}));
   EXPECT_FALSE(pages[0]->Visible());
   EXPECT_TRUE(pages[1]->Visible());
-  EXPECT_TRUE(pages[1]->Animation.Timer) << "the click glows";
+  EXPECT_TRUE(pages[1]->TabAnimation().Timer) << "the click glows";
   desk.Advance(30 * 7);
-  EXPECT_FALSE(pages[1]->Animation.Timer) << "and the glow ends by itself";
-  EXPECT_EQ(pages[1]->Animation.Glow, 0);
+  EXPECT_FALSE(pages[1]->TabAnimation().Timer) << "and the glow ends by itself";
+  EXPECT_EQ(pages[1]->TabAnimation().Glow, 0);
 }
 
 TEST_F(PagerTabs, AChangeRefusedByOnChangingLeavesThePage) {
@@ -460,12 +460,12 @@ TEST_F(PagerTabs, TheHotTabFadesInAndLeavingThePagerDropsAnActiveHotTabAtOnce) {
   EXPECT_EQ(pager->HotTab(), 1);
   for (int tick = 1; tick <= 5; ++tick) {
     desk.Advance(30);
-    EXPECT_EQ(pages[1]->Animation.Hover, 20 * tick);
+    EXPECT_EQ(pages[1]->TabAnimation().Hover, 20 * tick);
   }
   desk.MoveTo(pager, {300, 110});  // below the tabs, still in the tab row band
   EXPECT_EQ(pager->HotTab(), -1);
   desk.Advance(30 * 8);
-  EXPECT_FALSE(pages[1]->Animation.Timer) << "faded out";
+  EXPECT_FALSE(pages[1]->TabAnimation().Timer) << "faded out";
 
   desk.MoveTo(pager, TabCentre(0));
   EXPECT_EQ(pager->HotTab(), 0);
