@@ -65,7 +65,9 @@ void TCustomAdvToolBarStyler::AddControl(TComponent* Control) {
 }
 
 void TCustomAdvToolBarStyler::RemoveControl(TComponent* Control) {
-  auto it = std::find_if(controls_.begin(), controls_.end(), [&](const auto& h) { return h == Control; });
+  // By identity: a control unregisters from its destructor, where it reads
+  // as gone already.
+  auto it = std::find_if(controls_.begin(), controls_.end(), [&](const auto& h) { return h.RefersTo(Control); });
   if (it != controls_.end()) controls_.erase(it);
 }
 

@@ -378,8 +378,9 @@ void TAdvPage::Loaded() {
 
 void TAdvPage::Resize() {
   TCustomControl::Resize();
-  if (Width() != lastWidth_) {
-    lastWidth_ = Width();
+  // The row's width decides what is compact, its height the toolbars'.
+  if (Width() != lastSize_.cx || Height() != lastSize_.cy) {
+    lastSize_ = {Width(), Height()};
     ArrangeToolBars();
   }
 }

@@ -153,7 +153,7 @@ class TAdvPage : public TCustomControl {
   TATBTabScroller scroller_;
   TAdvPageScrollButton* scrollBack_ = nullptr;
   TAdvPageScrollButton* scrollForward_ = nullptr;
-  int lastWidth_ = 0;
+  TSize lastSize_;
   int tabX_ = 0;
   int tabContentWidth_ = 0;
   int tabFullContentWidth_ = 0;

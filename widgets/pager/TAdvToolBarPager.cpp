@@ -74,6 +74,8 @@ TAdvToolBarPager::TAdvToolBarPager(TComponent* AOwner)
   officeStyler_->SetStyle(bsOffice2007Luna);
   current_ = officeStyler_.get();
   caption_->OnChange = [this] { CaptionChanged(); };
+  optionPicture_->OnChange = [this](TObject*) { OptionPicturesChanged(); };
+  optionDisabledPicture_->OnChange = [this](TObject*) { OptionPicturesChanged(); };
   tabSettings_->OnChange = [this] {
     PlacePages();
     ResetTabLayout();
@@ -160,14 +162,17 @@ void TAdvToolBarPager::SetPageRightMargin(int Value) {
   if (TAdvPage* page = ActivePage()) page->Invalidate();
 }
 
-void TAdvToolBarPager::SetOptionPicture(const TGDIPPicture* Value) {
-  optionPicture_->Assign(Value);
-  Invalidate();
-}
+void TAdvToolBarPager::SetOptionPicture(const TGDIPPicture* Value) { optionPicture_->Assign(Value); }
 
-void TAdvToolBarPager::SetOptionDisabledPicture(const TGDIPPicture* Value) {
-  optionDisabledPicture_->Assign(Value);
+void TAdvToolBarPager::SetOptionDisabledPicture(const TGDIPPicture* Value) { optionDisabledPicture_->Assign(Value); }
+
+void TAdvToolBarPager::OptionPicturesChanged() {
+  // The toolbars that show the pager's option pictures repaint.
   Invalidate();
+  for (const auto& handle : pages_)
+    if (TAdvPage* page = handle.Get())
+      for (int t = 0; t < page->ToolBarCount(); ++t)
+        if (TAdvToolBar* toolBar = page->ToolBars(t); toolBar && toolBar->ParentOptionPicture()) toolBar->Invalidate();
 }
 
 void TAdvToolBarPager::CaptionChanged() {
@@ -564,6 +569,6 @@ std::vector<TAccessibleAction> TAdvToolBarPager::AccessibleActions(int Item) con
 
 bool TAdvToolBarPager::DoAccessibleAction(int Item, TAccessibleAction Action) {
   if (Item < 0) return TCustomControl::DoAccessibleAction(Item, Action);
-  SelectPage(Item);
+  SetActivePage(Pages(Item));
   return true;
 }

@@ -217,6 +217,7 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
     if (BeepService) BeepService->MessageBeep(0);
   }
   void CaptionChanged();
+  void OptionPicturesChanged();
   void DropStyler();
   // Page toolbars that follow the pager take its styler in force anew.
   void ReapplyToolBarStylers();

@@ -191,6 +191,27 @@ TEST(ToolBarStyler, NoticeSkipsControlsFreedOrUnregisteredDuringTheWalk) {
   EXPECT_EQ(s.ControlCount(), 1);
 }
 
+// A control unregisters from its destructor, after it started reading as
+// gone: the registry still finds it there.
+TEST(ToolBarStyler, AControlGoingAwayUnregistersFromItsDestructor) {
+  TCustomAdvToolBarStyler s(nullptr);
+  struct TLeaving : TProbe {
+    TCustomAdvToolBarStyler& Styler;
+    int& CountAfter;
+    TLeaving(TCustomAdvToolBarStyler& S, int& C) : Styler(S), CountAfter(C) {}
+    ~TLeaving() override {
+      Destroying();
+      Styler.RemoveControl(this);
+      CountAfter = Styler.ControlCount();
+    }
+  };
+  int countAfter = -1;
+  auto leaving = std::make_unique<TLeaving>(s, countAfter);
+  s.AddControl(leaving.get());
+  leaving.reset();
+  EXPECT_EQ(countAfter, 0);
+}
+
 TEST(ToolBarStyler, NoticeStillReachesTheControlsAfterOneThatUnregistersItself) {
   TCustomAdvToolBarStyler s(nullptr);
   std::vector<int> order;

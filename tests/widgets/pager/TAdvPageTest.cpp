@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "Resources.h"
+#include "core/TStream.h"
 #include "desktop/HeadlessDesktop.h"
 #include "draw/TAdvToolBarOfficeStyler.h"
 #include "pager/TAdvPage.h"
@@ -12,6 +14,7 @@
 #include "pager/TAdvToolBar.h"
 #include "pager/TAdvToolBarForm.h"
 #include "pager/TAdvToolBarPager.h"
+#include "picture/TGDIPPicture.h"
 
 namespace {
 
@@ -47,6 +50,41 @@ struct Page : ::testing::Test {
     desk.Paint();
   }
 };
+
+// A taller or lower page, at the same width, gives its toolbars its new
+// height less 3 pixels above and below.
+TEST_F(Page, AHeightOnlyResizeRelaysTheToolBars) {
+  for (int height : {95, 60}) {
+    SCOPED_TRACE(height);
+    page->SetBounds(page->Left(), page->Top(), page->Width(), height);
+    EXPECT_EQ(actions->BoundsRect(), TRect::Bounds(3, 3, 348, height - 6));
+    EXPECT_EQ(information->BoundsRect(), TRect::Bounds(354, 3, 197, height - 6));
+  }
+}
+
+// The toolbars that show the pager's option picture repaint when it
+// changes; one with a picture of its own does not.
+TEST_F(Page, ANewOptionPictureOfThePagerRepaintsTheToolBarsThatShowIt) {
+  information->SetParentOptionPicture(false);
+  desk.Paint();
+  int actionsPaints = 0, informationPaints = 0;
+  auto count = [](TAdvToolBar* ToolBar, int& Paints) {
+    auto handler = ToolBar->WindowProc;
+    ToolBar->WindowProc = [&Paints, handler](TMessage& m) {
+      if (m.Msg == WM_PAINT) ++Paints;
+      handler(m);
+    };
+  };
+  count(actions, actionsPaints);
+  count(information, informationPaints);
+  TMemoryStream bytes(FindResource("toolbar_option.bmp"));
+  TGDIPPicture picture;
+  picture.LoadFromStream(bytes);
+  pager->SetOptionPicture(&picture);
+  desk.Paint();
+  EXPECT_EQ(actionsPaints, 1);
+  EXPECT_EQ(informationPaints, 0);
+}
 
 TEST_F(Page, ToolBarsStandSideBySideInTheOrderOfTheirLeftEdges) {
   EXPECT_EQ(page->ToolBars(0), actions);

@@ -23,6 +23,7 @@
 #include "ui/THintInfo.h"
 #include "ui/Messages.h"
 #include "ui/THintController.h"
+#include "os/SystemInfo.h"
 #include "ui/TCustomImageList.h"
 
 namespace {
@@ -335,6 +336,28 @@ TEST_F(Pager, TheCaptionBarPaintsTheLunaFaceTitleAndGlyphs) {
 
 namespace {
 
+// On an older system the pager continues the rounded outline of an Office
+// form in its top corners; on any other form it draws none.
+TEST_F(Pager, TheOlderSystemsCornersAreDrawnOnAnOfficeFormOnly) {
+  SetVistaOrLaterOverride(false);
+  struct TOtherForm : TCustomForm {
+    using TCustomForm::TCustomForm;
+    std::string ClassName() const override { return "TOtherForm"; }
+  };
+  auto* other = new TOtherForm(&desk.App());
+  other->SetBounds(100, 100, 574, 400);
+  auto* elsewhere = new TAdvToolBarPager(other);
+  elsewhere->SetParent(other);
+  other->Show();
+  pager->Invalidate();
+  desk.Paint();
+  const TColor ink = pager->CurrentStyler()->CaptionAppearance().Values().CaptionTextColor;
+  EXPECT_EQ(desk.Pixel(pager, 0, 0), ink == clWhite ? clBlack : ink);
+  EXPECT_EQ(desk.Pixel(pager, 573, 0), ink == clWhite ? clBlack : ink);
+  EXPECT_NE(desk.Pixel(elsewhere, 3, 0), desk.Pixel(pager, 3, 0)) << "a corner line on a form of another kind";
+  SetVistaOrLaterOverride(std::nullopt);
+}
+
 // The styler's background picture, where the tab row leaves it showing:
 // tiled from (1, 1), centred once, or stretched inside a 2-pixel margin.
 TEST_F(Pager, TheStylersBackgroundPictureIsTiledCentredOrStretched) {
@@ -597,6 +620,23 @@ TEST_F(PagerTabs, TabsThatDoNotFitScrollRunByRun) {
 }  // namespace
 
 namespace {
+
+// A screen reader's Select or Press on a tab selects its page, and the
+// tab row shows it at once.
+TEST_F(PagerTabs, ATabChosenByAScreenReaderRepaintsTheTabRow) {
+  TAdvToolBarOfficeStyler luna(nullptr);
+  luna.SetStyle(bsOffice2007Luna);
+  pager->SetToolBarStyler(&luna);
+  SetUpPages({"Alpha", "Beta"});
+  const TColor selected = luna.TabAppearance().Values().BorderColorSelected;
+  const TRect beta = pager->TabRect(1);
+  const int mid = (beta.Left + beta.Right) / 2;
+  ASSERT_NE(desk.Pixel(pager, mid, beta.Top), selected);
+  ASSERT_TRUE(pager->DoAccessibleAction(1, TAccessibleAction::Press));
+  desk.Paint();
+  EXPECT_EQ(pager->ActivePageIndex(), 1);
+  EXPECT_EQ(desk.Pixel(pager, mid, beta.Top), selected);
+}
 
 // The active tab in Luna: its selected border along the top, which a press
 // replaces by the down border (none in Luna: no frame while pressed).
