@@ -11,7 +11,6 @@
 #include "MainWindow.h"
 #include "TdlgMain.h"
 #include "desktop/HeadlessDesktop.h"
-#include "draw/TAdvToolBarOfficeStyler.h"
 #include "os/TFakeProcessSnapshotService.h"
 #include "os/TFakeProcessTermination.h"
 #include "os/TFakeBeepService.h"
@@ -285,15 +284,18 @@ TEST_F(MainWindow, TheActionButtonsAreGlowButtonsAndKillLightsUpOnSelection) {
   EXPECT_EQ(form->gbtnRefreshList->Caption(), "Refresh List");
   EXPECT_EQ(form->gbtnKillProcess->ImageIndex(), 1);
   EXPECT_EQ(form->AdvGlowButton4->Caption(), "Close");
-  // Disabled: the flat upper half and the frame in the styler's disabled
-  // glow colours, which the toolbar gave the button over its own.
-  const TStylerGlowSet& disabled = form->AdvToolBarOfficeStyler1->GlowButtonAppearance().Values().Disabled;
-  EXPECT_EQ(desk.Pixel(form->gbtnKillProcess, 40, 2), disabled.Color);
-  EXPECT_EQ(desk.Pixel(form->gbtnKillProcess, 40, 0), disabled.BorderColor);
+  // Disabled: the upper half flat 0xF2F2F2 in a grey frame, the lower half
+  // 0xB6B6B6 towards its sides, glowing 0xF2F2F2 up from its bottom middle.
+  TAdvGlowButton* kill = form->gbtnKillProcess;
+  EXPECT_EQ(desk.Pixel(kill, 40, 0), 0x808080);
+  EXPECT_EQ(desk.Pixel(kill, 40, 2), 0xF2F2F2);
+  EXPECT_EQ(desk.Pixel(kill, 78, 5), 0xF2F2F2);
+  EXPECT_EQ(desk.Pixel(kill, 78, 24), 0xB6B6B6);
+  EXPECT_GT(desk.Pixel(kill, 40, 43) & 0xFF, 0xE0);
   Select(0);
-  // Enabled: the Luna face starts at its top colour inside the frame.
-  EXPECT_EQ(desk.Pixel(form->gbtnKillProcess, 40, 1), desk.Pixel(form->gbtnHelp, 40, 1));
-  EXPECT_NE(desk.Pixel(form->gbtnKillProcess, 40, 2), 0xF2F2F2);
+  // Enabled: the Luna face in its frame.
+  EXPECT_EQ(desk.Pixel(kill, 40, 0), 0xE0B99B);
+  EXPECT_NE(desk.Pixel(kill, 40, 2), 0xF2F2F2);
 }
 
 TEST_F(MainWindow, HintsShowAfterThePauseInTheOfficeWindowAndHideWhenTheMouseLeaves) {

@@ -1,34 +1,23 @@
 #include "TGlowButtonAppearance.h"
 
-#include "draw/OfficeColors.h"
-#include "draw/TStylerGlowAppearance.h"
 
 namespace {
 
-TGlowColorSet Scaled(const TGlowColorSet& From, int R, int G, int B) {
-  TGlowColorSet s = From;
-  s.Color = ScaleColorRGB(From.Color, R, G, B);
-  s.ColorTo = ScaleColorRGB(From.ColorTo, R, G, B);
-  s.ColorMirror = ScaleColorRGB(From.ColorMirror, R, G, B);
-  s.ColorMirrorTo = ScaleColorRGB(From.ColorMirrorTo, R, G, B);
-  return s;
+TGlowColorSet FromStyler(const TStylerGlowSet& From) {
+  return {From.Color,       From.ColorTo,  From.ColorMirror,   From.ColorMirrorTo,
+          From.BorderColor, From.Gradient, From.GradientMirror};
 }
 
 }  // namespace
 
-TGlowButtonAppearance::TGlowButtonAppearance() {
-  normal_ = {clWhite, clWhite, clSilver, clWhite, clSilver, ggVertical, ggVertical};
-  hot_ = {0xF5F0E1, 0xF9D2B2, 0xF5C8AD, 0xFFF8F4, clBlue, ggRadial, ggRadial};
-  // Down and checked are the hot colours with less red and green.
-  down_ = Scaled(hot_, -10, -10, 0);
-  down_.BorderColor = clNavy;
-  checked_ = Scaled(hot_, -10, -10, 0);
-  checked_.BorderColor = clBlue;
-  checked_.GradientMirror = ggVertical;
-  disabled_ = Scaled(normal_, -5, -5, -5);
-  disabled_.BorderColor = clGray;
-  disabled_.Gradient = ggRadial;
-  disabled_.GradientMirror = ggRadial;
+TGlowButtonAppearance::TGlowButtonAppearance() { SetLooks(GlowAppearanceDefaults); }
+
+void TGlowButtonAppearance::SetLooks(const TStylerGlowValues& Looks) {
+  normal_ = FromStyler(Looks.Normal);
+  hot_ = FromStyler(Looks.Hot);
+  down_ = FromStyler(Looks.Down);
+  checked_ = FromStyler(Looks.Checked);
+  disabled_ = FromStyler(Looks.Disabled);
 }
 
 void TGlowButtonAppearance::Assign(const TPersistent* Source) {
@@ -44,16 +33,7 @@ void TGlowButtonAppearance::Assign(const TPersistent* Source) {
   }
   // A styler's glow colours: the five looks, the font rule stays.
   if (auto* a = dynamic_cast<const TStylerGlowAppearance*>(Source)) {
-    auto copy = [](const TStylerGlowSet& From) {
-      return TGlowColorSet{From.Color,       From.ColorTo,  From.ColorMirror,   From.ColorMirrorTo,
-                           From.BorderColor, From.Gradient, From.GradientMirror};
-    };
-    const TStylerGlowValues& v = a->Values();
-    normal_ = copy(v.Normal);
-    hot_ = copy(v.Hot);
-    down_ = copy(v.Down);
-    checked_ = copy(v.Checked);
-    disabled_ = copy(v.Disabled);
+    SetLooks(a->Values());
     Changed();
     return;
   }

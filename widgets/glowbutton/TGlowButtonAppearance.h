@@ -7,6 +7,7 @@
 
 #include "core/TPersistent.h"
 #include "draw/OfficeGradients.h"
+#include "draw/TStylerGlowAppearance.h"
 #include "graphics/TColor.h"
 
 // One look: the upper half from Color to ColorTo, the lower half from
@@ -123,6 +124,8 @@ class TGlowButtonAppearance : public TPersistent {
 
  private:
   void Changed();
+  // Takes all five looks, without telling the owner.
+  void SetLooks(const TStylerGlowValues& Looks);
   TGlowColorSet normal_, hot_, down_, checked_, disabled_;
   bool systemFont_ = true;
 };

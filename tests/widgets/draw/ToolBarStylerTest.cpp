@@ -79,6 +79,26 @@ TEST(ToolBarStyler, LunaKeepsWhatItDoesNotAssignAndCompactLooksDiffer) {
   EXPECT_EQ(s.Values().BorderColor, 0xDFD2C5);  // the 2003 schemes leave the border
 }
 
+// A styler's glow looks start as a new glow appearance does; the schemes
+// leave the disabled look so, which the buttons on its toolbars then show.
+TEST(ToolBarStyler, GlowLooksStartFromTheGlowAppearanceDefaults) {
+  const TStylerGlowValues defaults{
+      {0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0xFFFFFF, 0xC0C0C0, ggVertical, ggVertical},
+      {0xF5F0E1, 0xF9D2B2, 0xF5C8AD, 0xFFF8F4, 0xFF0000, ggRadial, ggRadial},
+      {0xF5D8CA, 0xF9BDA0, 0xF5B49C, 0xFFDFDC, 0x800000, ggRadial, ggRadial},
+      {0xF5D8CA, 0xF9BDA0, 0xF5B49C, 0xFFDFDC, 0xFF0000, ggRadial, ggVertical},
+      {0xF2F2F2, 0xF2F2F2, 0xB6B6B6, 0xF2F2F2, 0x808080, ggRadial, ggRadial}};
+  TCustomAdvToolBarStyler fallback(nullptr);
+  EXPECT_EQ(fallback.GlowButtonAppearance().Values(), defaults);
+  EXPECT_EQ(fallback.CompactGlowButtonAppearance().Values(), defaults);
+  TAdvToolBarOfficeStyler s(nullptr);
+  for (TToolBarStyle style : {bsOffice2003Blue, bsOffice2007Luna}) {
+    s.SetStyle(style);
+    EXPECT_EQ(s.GlowButtonAppearance().Values().Disabled, defaults.Disabled) << int(style);
+    EXPECT_EQ(s.CompactGlowButtonAppearance().Values().Disabled, defaults.Disabled) << int(style);
+  }
+}
+
 TEST(ToolBarStyler, LunaAndObsidianReachIntoTheNestedLooks) {
   struct Row { const char* name; std::function<TColor(TAdvToolBarOfficeStyler&)> read; TColor luna, obsidian; };
   const Row rows[] = {
