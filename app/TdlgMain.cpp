@@ -19,7 +19,6 @@ TdlgMain::TdlgMain(TComponent* AOwner, TMainServices Services) : TAdvToolBarForm
   BeginLoading();
   CreateLayout();
   EndLoading();
-  AdvToolBarPager1->SetActivePage(AdvPage1);
   DoCreate();
 }
 

@@ -19,6 +19,7 @@
 #include "statusbar/TAdvOfficeStatusBar.h"
 #include "core/TStream.h"
 #include "core/TStringList.h"
+#include "graphics/TBitmap.h"
 #include "graphics/TPicture.h"
 
 #include "glowbutton/TAdvGlowButton.h"
@@ -104,6 +105,12 @@ void LoadStoredPicture(TGDIPPicture* picture, const char* resource) {
   picture->ReadData(stored);
 }
 
+// A bitmap as the layout stores it: the file's bytes.
+void LoadStoredBitmap(TBitmap& bitmap, const char* resource) {
+  TMemoryStream stored(FindResource(resource));
+  bitmap.LoadFromStream(stored);
+}
+
 TCustomImageList* MakeImageList(TComponent* owner, const char* name, int size, const char* strip) {
   auto* list = new TCustomImageList(owner);
   list->SetName(name);
@@ -135,6 +142,8 @@ void SetUpToolsGroup(TTabGroupItem& tools) {
   g.Set(&GV::ColorTo, clWhite);
   g.Set(&GV::ColorMirror, clSilver);
   g.Set(&GV::ColorMirrorTo, clWhite);
+  g.Set(&GV::Gradient, ggVertical);
+  g.Set(&GV::GradientMirror, ggVertical);
   g.Set(&GV::TextColor, clBlue);
   g.CaptionAppearance().Set(&TCaptionAppearanceValues::CaptionColor, clGray);
   using PV = TVistaBackgroundValues;
@@ -143,6 +152,8 @@ void SetUpToolsGroup(TTabGroupItem& tools) {
   g.PageAppearance().Set(&PV::ColorTo, clWhite);
   g.PageAppearance().Set(&PV::ColorMirror, clSilver);
   g.PageAppearance().Set(&PV::ColorMirrorTo, clWhite);
+  g.PageAppearance().Set(&PV::Gradient, ggVertical);
+  g.PageAppearance().Set(&PV::GradientMirror, ggVertical);
   using TV = TCustomTabAppearanceValues;
   TCustomTabAppearance& tab = g.TabAppearance();
   for (TColor TV::*none : {&TV::BorderColorSelectedHot, &TV::BorderColorDisabled, &TV::BorderColorDown,
@@ -180,9 +191,11 @@ void SetUpStatusPanels(TAdvOfficeStatusBar& bar) {
     int Width;
     TAlignment Alignment;
     const char* Text;
-  } panels[] = {{psHTML, 150, taLeftJustify, "Version 2.0.0.0 Build 2"},
-                {psText, 200, taCenter, ""},
-                {psTime, 50, taCenter, ""}};
+    const char* DateFormat;  // nullptr: the locale's
+    const char* TimeFormat;
+  } panels[] = {{psHTML, 150, taLeftJustify, "Version 2.0.0.0 Build 2", "mm/dd/yyyy", "hh:mm:ss"},
+                {psText, 200, taCenter, "", "mm/dd/yyyy", "hh:mm:ss"},
+                {psTime, 50, taCenter, "", nullptr, "h:mm:sampm"}};
   for (const auto& p : panels) {
     TAdvOfficeStatusPanel& panel = bar.AddPanel();
     panel.SetStyle(p.Style);
@@ -190,17 +203,19 @@ void SetUpStatusPanels(TAdvOfficeStatusBar& bar) {
     panel.SetAlignment(p.Alignment);
     panel.SetAppearanceStyle(psDark);
     panel.SetText(p.Text);
+    if (p.DateFormat) panel.SetDateFormat(p.DateFormat);
+    panel.SetTimeFormat(p.TimeFormat);
   }
   TAdvHintInfo* hint = bar.Panels(0).OfficeHint();
   hint->Title = "Statusbar";
   hint->Notes()->Add("The Office 2007 style statusbar appears here.");
-  bar.Panels(2).SetTimeFormat("h:mm:sampm");
 }
 
 // A page toolbar as the layout places it.
 TAdvToolBar* MakeToolBar(TComponent* owner, TAdvPage* page, const char* name, const char* caption, TRect bounds,
-                         TAdvToolBarOfficeStyler* styler) {
+                         int index, TAdvToolBarOfficeStyler* styler) {
   auto* bar = Make<TAdvToolBar>(owner, page, name, bounds);
+  bar->SetToolBarIndex(index);
   bar->SetCaption(caption);
   bar->SetCaptionPosition(cpBottom);
   bar->SetCaptionAlignment(taCenter);
@@ -211,6 +226,8 @@ TAdvToolBar* MakeToolBar(TComponent* owner, TAdvPage* page, const char* name, co
   bar->AllowFloating = true;
   bar->SetParentOptionPicture(true);
   bar->CompactImageIndex = -1;
+  bar->TextOptionMenu = "Options";
+  bar->TextAutoOptionMenu = "Add or Remove Buttons";
   bar->Font()->SetName("Tahoma");
   bar->Font()->SetHeight(-11);
   bar->SetToolBarStyler(styler);
@@ -270,11 +287,14 @@ void TdlgMain::CreateLayout() {
   AdvPreviewMenu1->MenuSpacing = 8;
   AdvPreviewMenu1->SubMenuItemSpacing = 4;
   AdvPreviewMenu1->SetMenuImages(ImageList2);
+  AdvPreviewMenu1->MenuWidth = 0;
+  AdvPreviewMenu1->SubMenuWidth = 0;
   AdvPreviewMenu1->ShowHint = true;
   AdvPreviewMenu1->BeepService = services_.Beep;
   TAdvPreviewMenuItem* closeItem = AdvPreviewMenu1->MenuItems()->Add();
   closeItem->SetAction(CloseAction);
   closeItem->CanSelect = false;
+  closeItem->Separator = false;
   closeItem->ShortCutHint = "C";
   closeItem->SubMenuItemSpacing = 4;
   LoadStoredPicture(closeItem->Picture(), "appmenu_close.bmp");
@@ -288,22 +308,29 @@ void TdlgMain::CreateLayout() {
 
   AdvToolBarOfficeStyler1 = new TAdvToolBarOfficeStyler(this);
   AdvToolBarOfficeStyler1->SetName("AdvToolBarOfficeStyler1");
+  AdvToolBarOfficeStyler1->SetStyle(bsOffice2007Luna);
   AdvMenuOfficeStyler1 = new TAdvMenuOfficeStyler(this);
   AdvMenuOfficeStyler1->SetName("AdvMenuOfficeStyler1");
   AdvMenuOfficeStyler1->SetStyle(osOffice2007Luna);
   AdvMenuOfficeStyler1->AutoThemeAdapt = false;
   AdvMenuOfficeStyler1->AntiAlias = aaNone;
+  AdvMenuOfficeStyler1->MenuBorderColor = clSilver;
+  LoadStoredBitmap(AdvMenuOfficeStyler1->Glyphs().SubMenu(), "menu_submenu.bmp");
+  LoadStoredBitmap(AdvMenuOfficeStyler1->Glyphs().Check(), "menu_check.bmp");
+  LoadStoredBitmap(AdvMenuOfficeStyler1->Glyphs().Radio(), "menu_radio.bmp");
   AdvToolBarOfficeStyler1->SetAdvMenuStyler(AdvMenuOfficeStyler1);
 
   AdvOfficeHint1 = new TAdvOfficeHint(this);
   AdvOfficeHint1->SetName("AdvOfficeHint1");
   AdvOfficeHint1->Font()->SetName("Tahoma");
   AdvOfficeHint1->Font()->SetHeight(-11);
+  AdvOfficeHint1->HintHelpText = "Press F1 for more help.";
   LoadStoredPicture(AdvOfficeHint1->HintHelpPicture(), "hint_help.bmp");
 
   // The pager with its one page, a tab group naming no existing tab, and
   // the page's two toolbars holding the glow buttons.
   AdvToolBarPager1 = Make<TAdvToolBarPager>(this, this, "AdvToolBarPager1", TRect::Bounds(0, 0, 574, 133));
+  AdvToolBarPager1->SetAlign(alTop);
   AdvToolBarPager1->Caption().SetCaption(" Morvane by Tolvaris, Inc.");
   AdvToolBarPager1->SetCaptionButtons({cbClose, cbMinimize});
   AdvToolBarPager1->CanMove = true;
@@ -314,6 +341,8 @@ void TdlgMain::CreateLayout() {
   AdvToolBarPager1->TabSettings().SetRightMargin(25);
   AdvToolBarPager1->TabSettings().SetStartMargin(62);
   AdvToolBarPager1->TabSettings().SetEndMargin(0);
+  AdvToolBarPager1->SetPageLeftMargin(0);
+  AdvToolBarPager1->SetPageRightMargin(0);
   AdvToolBarPager1->SetTabStop(true);
   AdvToolBarPager1->BeepService = services_.Beep;
   AdvToolBarPager1->SetTabOrder(0);
@@ -336,9 +365,10 @@ void TdlgMain::CreateLayout() {
   AdvPage1 = Make<TAdvPage>(this, AdvToolBarPager1, "AdvPage1", TRect::Bounds(4, 53, 566, 75));
   AdvPage1->SetCaption("Actions");
   AdvPage1->SetShortCutHint("W");
+  AdvToolBarPager1->SetActivePage(AdvPage1);
   AdvToolBar1 = MakeToolBar(this, AdvPage1, "AdvToolBar1", "Select a Process then Choose an Action",
-                            TRect::Bounds(3, 3, 348, 69), AdvToolBarOfficeStyler1);
-  AdvToolBar12 = MakeToolBar(this, AdvPage1, "AdvToolBar12", "Information", TRect::Bounds(354, 3, 197, 69),
+                            TRect::Bounds(3, 3, 348, 69), 0, AdvToolBarOfficeStyler1);
+  AdvToolBar12 = MakeToolBar(this, AdvPage1, "AdvToolBar12", "Information", TRect::Bounds(354, 3, 197, 69), 1,
                              AdvToolBarOfficeStyler1);
 
   auto glowButton = [&](TAdvToolBar* bar, const char* name, TRect bounds, const char* hint) {
@@ -367,6 +397,7 @@ void TdlgMain::CreateLayout() {
 
   gbtnInternet = glowButton(AdvToolBar12, "gbtnInternet", TRect::Bounds(2, 2, 193, 48), "Visit our web site");
   gbtnInternet->SetCaption("&Internet");
+  gbtnInternet->SetParentFont(true);
   LoadStoredPicture(gbtnInternet->Picture(), "internet.png");
   gbtnInternet->Notes()->Add("Visit Web Site for More Information");
   gbtnInternet->NotesFont()->SetName("Tahoma");
@@ -379,8 +410,11 @@ void TdlgMain::CreateLayout() {
   AdvOfficeStatusBarOfficeStyler1->SetStyle(psOffice2007Luna);
   AdvOfficeStatusBar1 =
       Make<TAdvOfficeStatusBar>(this, this, "AdvOfficeStatusBar1", TRect::Bounds(0, 556, 574, 19));
+  AdvOfficeStatusBar1->SetAlign(alBottom);
   AdvOfficeStatusBar1->SetStyler(AdvOfficeStatusBarOfficeStyler1);
+  AdvOfficeStatusBar1->SetParentShowHint(false);
   AdvOfficeStatusBar1->SetShowHint(true);
+  AdvOfficeStatusBar1->SetSimplePanel(false);
   AdvOfficeStatusBar1->AnchorHint = false;
   AdvOfficeStatusBar1->URLColor = clBlue;
   AdvOfficeStatusBar1->Shell = &services_.Shell;
@@ -388,6 +422,7 @@ void TdlgMain::CreateLayout() {
 
   mxContainer1 = Make<TmxContainer>(this, this, "mxContainer1", TRect::Bounds(0, 133, 574, 423));
   mxContainer1->SetAlign(alClient);
+  mxContainer1->SetShowHint(false);
   SetUpContainer(mxContainer1, {}, clWhite);
   Label6 = MakeLabel(this, mxContainer1, "Label6", "Click to Select a Process", TRect::Bounds(61, 6, 147, 14),
                      {fsBold});
@@ -425,6 +460,7 @@ void TdlgMain::CreateLayout() {
   for (const Row& r : rows) {
     // Titles end at x = 116 whatever their width; values are fixed boxes.
     *r.title = MakeLabel(this, mxContainer2, r.titleName, r.caption, r.bounds, {fsBold});
+    (*r.title)->SetAutoSize(true);
     (*r.title)->SetAlignment(taRightJustify);
     TLabel* v = MakeLabel(this, mxContainer2, r.valueName, "", TRect::Bounds(134, r.valueTop, 73, 13), {fsBold});
     v->SetAutoSize(false);
