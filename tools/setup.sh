@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine
+  fonts-wine fonts-liberation2
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils openbox util-linux desktop-file-utils
   dbus at-spi2-core python3-pyatspi

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdlib>
@@ -37,6 +38,12 @@ TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(
   // of the family the rasteriser emboldens the regular one.
   const char* tahoma = "/usr/share/wine/fonts/tahoma.ttf";
   if (std::filesystem::exists(tahoma)) QFontDatabase::addApplicationFont(QString::fromUtf8(tahoma));
+  // Arial text (the drawing surface's face for a face that is missing)
+  // draws with Liberation Sans, whose letters have Arial's widths. A
+  // substitution opens no file now: the face is opened when such text is
+  // first drawn, and it wins over the font configuration's choice for
+  // Arial (a Type 1 face, slow to open, on some machines).
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
 TGraphicsRuntime::~TGraphicsRuntime() = default;

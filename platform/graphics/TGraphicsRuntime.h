@@ -1,6 +1,7 @@
 // Starts the rasteriser the graphics types draw with (one per program),
-// and registers the kit's face (Tahoma from fonts-wine when present; its
-// bold is the regular face emboldened).
+// registers the kit's face (Tahoma from fonts-wine when present; its bold
+// is the regular face emboldened) and draws "Arial" with Liberation Sans
+// (fonts-liberation2), which has Arial's metrics.
 // Offscreen: no display is needed, as in tests. Otherwise the program runs
 // on an X display, on a Wayland desktop through XWayland: the kit places
 // its pop-ups (hints, key tips, menus) at screen points and moves windows

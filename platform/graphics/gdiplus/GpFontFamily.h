@@ -1,8 +1,7 @@
 // A font family by name. A name the system has no face for gives a
 // family whose Status is FontFamilyNotFound (callers then fall back to
 // "Arial"). "Arial" itself is always found, as on the system the kit was
-// designed for: where it is not installed its text is drawn with the
-// face the font configuration substitutes for it.
+// designed for: its text is drawn with Liberation Sans (TGraphicsRuntime).
 #pragma once
 
 #include <string>
