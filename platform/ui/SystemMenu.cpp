@@ -18,7 +18,10 @@ constexpr TEntry kEntries[] = {
     {"Ma&ximize", SC_MAXIMIZE}, {"-", 0}, {"&Close", SC_CLOSE},
 };
 
+// A window made with a sizing border resizes, whatever the border style
+// became since; before it exists, the border style says.
 bool Sizeable(const TCustomForm& Form) {
+  if (Form.HandleAllocated()) return (Form.WindowStyle() & WS_THICKFRAME) != 0;
   return Form.BorderStyle() == bsSizeable || Form.BorderStyle() == bsSizeToolWin;
 }
 

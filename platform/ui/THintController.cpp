@@ -112,7 +112,13 @@ void THintController::ActivateHint() {
   // The handlers may free the control, end the hint or switch hints off.
   if (control_ != control) return;
   if (canShow && app_.OnShowHint) app_.OnShowHint(info.HintStr, canShow, info);
-  if (!canShow || info.HintStr.empty() || !showHint_ || control_ != control) return;
+  if (control_ != control || !showHint_) return;
+  if (!canShow || info.HintStr.empty()) {
+    // Refused where the mouse rests (a control may hint at parts of itself
+    // only): the next move, within the same control too, asks again.
+    control_.Reset();
+    return;
+  }
 
   HideHint();
   THintWindow* window = WindowOf(info.HintWindowClass ? info.HintWindowClass : windowClass_);

@@ -249,6 +249,7 @@ void TWinControl::CreateHandle() {
   hostOwner_ = hp.Transient;
   hostWindow_ = Application->Windows().Attach(this, hp);
   if (!hostWindow_) return;
+  hostStyle_ = p.Style;
   if (windowRgn_) Application->Host().SetMask(hostWindow_, windowRgn_.get());
   // A window learns its first size as it is made.
   SendSize();
@@ -287,6 +288,7 @@ void TWinControl::DestroyHandle() {
   if (!hostWindow_) return;
   if (Application) Application->Windows().Detach(this);
   hostWindow_ = 0;
+  hostStyle_ = 0;
   hostShown_ = false;
   hostMapped_ = false;
   hostOwner_ = 0;
@@ -580,8 +582,11 @@ void TWinControl::DefaultHandler(TMessage& M) {
       // low bits set) needs the button still down: after a quick click the
       // release has come already, and a desktop that began a move then
       // would hold the pointer until the next click.
-      if ((M.WParam & 0xFFF0) == SC_MOVE || (M.WParam & 0xFFF0) == SC_SIZE)
+      if ((M.WParam & 0xFFF0) == SC_MOVE || (M.WParam & 0xFFF0) == SC_SIZE) {
         if ((M.WParam & 0xF) != 0 && !Application->Windows().IsKeyDownNow(VK_LBUTTON)) return;
+        // A maximised or minimised window stays where the desktop put it.
+        if (auto* form = dynamic_cast<const TCustomForm*>(this); form && form->WindowState() != wsNormal) return;
+      }
       if ((M.WParam & 0xFFF0) == SC_MOVE) {
         if (!Application->Host().StartSystemMove(HostWindow())) Application->Windows().BeginFrameDrag(this, HTCAPTION);
       } else if ((M.WParam & 0xFFF0) == SC_SIZE) {

@@ -69,6 +69,10 @@ class TWinControl : public TControl {
   const TRegion* WindowRgn() const { return windowRgn_.get(); }
   void SetWindowRgn(const TRegion* Region);
   uint32_t HostWindow() const { return hostWindow_; }
+  // The style bits the host window was made with (0 before it exists):
+  // later changes of the properties behind them apply only to a window
+  // made again.
+  uint32_t WindowStyle() const { return hostStyle_; }
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   TPoint ClientOrigin() const override;
   bool Showing() const override;
@@ -143,6 +147,7 @@ class TWinControl : public TControl {
   int alignDisabled_ = 0;
   bool alignPending_ = false;
   uint32_t hostWindow_ = 0;
+  uint32_t hostStyle_ = 0;
   std::unique_ptr<TRegion> windowRgn_;
   bool hostShown_ = false;
   bool hostMapped_ = false;

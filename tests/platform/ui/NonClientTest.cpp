@@ -262,6 +262,47 @@ TEST(SystemMenu, EachCommandIsEnabledByTheFormsStateBorderAndIcons) {
   }
 }
 
+// A form made with a sizing border keeps resizing after its border style
+// turned single (as a frameless Office form's does once its window
+// exists): Size stays enabled for keyboard users.
+TEST(SystemMenu, SizeFollowsTheBorderTheWindowWasMadeWith) {
+  HeadlessDesktop desk;
+  auto* form = new TForm(&desk.App());
+  form->SetBounds(100, 100, 300, 200);
+  form->Show();
+  form->SetBorderStyle(bsSingle);
+  EXPECT_TRUE(SystemCommandEnabled(*form, SC_SIZE));
+  auto* single = new TForm(&desk.App());
+  single->SetBorderStyle(bsSingle);
+  single->Show();
+  single->SetBorderStyle(bsSizeable);
+  EXPECT_FALSE(SystemCommandEnabled(*single, SC_SIZE));
+}
+
+// Maximised, the window stays where the desktop put it: a drag on the
+// caption or an edge moves and resizes nothing, with or without a window
+// manager.
+TEST_F(NonClient, AMaximisedWindowDoesNotMoveOrResizeFromThePointer) {
+  for (bool desktopMoves : {true, false}) {
+    SCOPED_TRACE(desktopMoves);
+    desk.Host().DesktopMoves = desktopMoves;
+    form->SetWindowState(wsMaximized);
+    const TRect maximised = form->BoundsRect();
+    const int moves = desk.Host().SystemMoves, resizes = desk.Host().SystemResizes;
+    for (TPoint at : {TPoint{150, 10}, TPoint{form->Width() - 2, 300}}) {
+      const TPoint start = HeadlessDesktop::ScreenPoint(form, at);
+      desk.Host().MoveMouse(start);
+      desk.Press();
+      desk.Host().MoveMouse(start + TPoint{40, 30});
+      desk.Release();
+    }
+    EXPECT_EQ(form->BoundsRect(), maximised);
+    EXPECT_EQ(desk.Host().SystemMoves, moves);
+    EXPECT_EQ(desk.Host().SystemResizes, resizes);
+    form->SetWindowState(wsNormal);
+  }
+}
+
 TEST_F(NonClient, TheSystemMenuOpensOnTheCaptionAndFromAltSpaceAndCarriesOutItsChoice) {
   // A right click on the caption: Maximize chosen by its access key.
   steps = {[&] {

@@ -237,6 +237,20 @@ TEST_F(Hints, TheControlGetsTheRecordFirstAndMayChangeOrRefuseIt) {
   EXPECT_EQ(a->asked.size(), 2u);
 }
 
+// A control may hint at parts of itself only (a status bar at some of its
+// panels): after it refused where the mouse rested, a move onto another
+// part of it is asked again after the pause, without leaving the control.
+TEST_F(Hints, AfterARefusalTheNextMoveWithinTheControlAsksAgain) {
+  a->onHintShow = [this](THintInfo& info) { a->refuse = info.CursorPos.X < 25; };
+  Rest(a, 500, {5, 5});
+  EXPECT_EQ(Shown(), "");
+  Rest(a, 499, {30, 5});
+  EXPECT_EQ(Shown(), "");
+  desk.Advance(1);
+  EXPECT_EQ(Shown(), "Alpha");
+  EXPECT_EQ(a->asked.size(), 2u);
+}
+
 TEST_F(Hints, TheApplicationHasItsSayAfterTheControl) {
   std::string control;
   bool cancel = false;
