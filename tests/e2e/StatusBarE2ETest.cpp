@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DesktopSession.h"
 
@@ -57,6 +58,21 @@ TEST_P(RealStatusBar, TheBarShowsTheVersionAndItsClockTicks) {
             row(*second, at.X + kClockX - 40, at.X + kClockX + 40))
       << "the clock did not change";
   EXPECT_EQ(row(*first, at.X + 8, at.X + 140), row(*second, at.X + 8, at.X + 140)) << "the version panel changed";
+  desk.WaitOrKill(app, 0);
+}
+
+// The clock panel offers no hint; moving on from it to the version panel,
+// within the bar, brings up the version panel's Office hint.
+TEST_P(RealStatusBar, AfterTheClockPanelTheVersionPanelStillShowsItsHint) {
+  const std::vector<std::string> before = desk.VisibleWindows();
+  desk.MoveMouse(at.X + kClockX, at.Y + kBarTop + 8);
+  std::this_thread::sleep_for(std::chrono::milliseconds(900));
+  EXPECT_TRUE(desk.NewWindowSince(before, 0).empty()) << "a hint over the clock";
+  desk.MoveMouse(at.X + 40, at.Y + kBarTop + 8);
+  const std::string hint = desk.NewWindowSince(before, 2000);
+  ASSERT_FALSE(hint.empty()) << "no hint over the version panel";
+  const TWindowGeometry h = desk.Geometry(hint);
+  EXPECT_GT(h.Height, 22) << "not the Office hint with its title and notes";
   desk.WaitOrKill(app, 0);
 }
 
