@@ -53,8 +53,8 @@ uint16_t VirtualKey(int key) {
     case Qt::Key_Delete: return VK_DELETE;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr: return VK_MENU;
+    // AltGr types characters; it is not Alt (no key tips, no menus).
+    case Qt::Key_Alt: return VK_MENU;
     case Qt::Key_Menu: return VK_APPS;
     default: return 0;
   }

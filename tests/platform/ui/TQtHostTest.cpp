@@ -1,9 +1,19 @@
 // What the real host tells the desktop about its windows (on Qt's
 // offscreen platform): owned windows and pop-ups belong to their owner
-// and stay out of the taskbar; hints never take the focus.
+// and stay out of the taskbar; hints never take the focus. And what it
+// tells the platform of Qt's events: keys, mouse points, failures.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "host/TQtHost.h"
+#include "ui/Messages.h"
 
 TEST(QtHost, OwnedAndPopupWindowsBelongToTheirOwnerAndStayOffTheTaskbar) {
   TQtHost host;
@@ -61,4 +71,88 @@ TEST(QtHost, AWindowChangesOwnerBetweenShowings) {
   host.SetTransient(box, 0);
   EXPECT_EQ(host.Traits(box).Owner, 0u);
   EXPECT_TRUE(host.Traits(box).TaskbarEntry);
+}
+
+namespace {
+
+// Records what the host tells its listener; may raise from HostKey.
+class Recorder : public IHostListener {
+ public:
+  std::vector<THostKeyEvent> keys;
+  std::vector<THostMouseEvent> mice;
+  std::vector<std::string> failures;
+  bool raiseOnKey = false;
+  void HostMouse(THostWindow, const THostMouseEvent& E) override { mice.push_back(E); }
+  void HostKey(THostWindow, const THostKeyEvent& E) override {
+    if (raiseOnKey) throw std::runtime_error("key handler failed");
+    keys.push_back(E);
+  }
+  void HostCloseRequest(THostWindow) override {}
+  void HostGeometryChanged(THostWindow, const TRect&, THostShowState) override {}
+  void HostActivated(THostWindow, bool) override {}
+  void HostFailure(std::exception_ptr Failure) override {
+    try {
+      std::rethrow_exception(Failure);
+    } catch (const std::exception& e) {
+      failures.push_back(e.what());
+    }
+  }
+};
+
+QWindow* OnlyWindow() {
+  const QWindowList all = QGuiApplication::topLevelWindows();
+  return all.size() == 1 ? all.front() : nullptr;
+}
+
+}  // namespace
+
+// AltGr types characters; it is not Alt, so it starts no key tips and the
+// characters it types carry no Alt. A failure in a handler reaches the
+// listener's failure report instead of unwinding through Qt.
+TEST(QtHost, AltGrIsNotAltAndAFailingHandlerIsReported) {
+  TQtHost host;
+  Recorder recorder;
+  host.SetListener(&recorder);
+  THostWindowParams p;
+  p.Bounds = TRect::Bounds(10, 10, 200, 100);
+  host.CreateWindow(p);
+  QWindow* window = OnlyWindow();
+  ASSERT_TRUE(window);
+  QKeyEvent altGr(QEvent::KeyPress, Qt::Key_AltGr, Qt::GroupSwitchModifier);
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, Qt::GroupSwitchModifier, QString::fromUtf8("\u20AC"));
+  QCoreApplication::sendEvent(window, &altGr);
+  QCoreApplication::sendEvent(window, &euro);
+  for (const THostKeyEvent& k : recorder.keys) {
+    EXPECT_NE(k.Key, VK_MENU);
+    EXPECT_FALSE(k.Shift.Contains(ssAlt));
+  }
+  ASSERT_FALSE(recorder.keys.empty());
+  EXPECT_EQ(recorder.keys.back().Text, U"\u20AC");
+
+  recorder.raiseOnKey = true;
+  QCoreApplication::sendEvent(window, &euro);
+  EXPECT_EQ(recorder.failures, (std::vector<std::string>{"key handler failed"}));
+  host.SetListener(nullptr);
+}
+
+// A mouse event's window point is its screen point less the window's origin
+// as the event shows it, so the two always agree on where the window is.
+TEST(QtHost, AMouseEventsPointsAgreeOnTheWindowsOrigin) {
+  TQtHost host;
+  Recorder recorder;
+  host.SetListener(&recorder);
+  THostWindowParams p;
+  p.Bounds = TRect::Bounds(10, 10, 200, 100);
+  host.CreateWindow(p);
+  QWindow* window = OnlyWindow();
+  ASSERT_TRUE(window);
+  // Points of a window whose origin is (300.4, 200.6) at a fractional density.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(20.7, 10.2), QPointF(321.1, 210.8), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &press);
+  ASSERT_EQ(recorder.mice.size(), 1u);
+  const THostMouseEvent& m = recorder.mice[0];
+  EXPECT_EQ(m.Screen, (TPoint{321, 210}));
+  EXPECT_EQ(m.Screen - m.Pos, (TPoint{300, 201}));
+  host.SetListener(nullptr);
 }
