@@ -18,6 +18,12 @@ bool TBasicAction::Execute() {
   return true;
 }
 
+bool TBasicAction::Update() {
+  if (!OnUpdate) return false;
+  OnUpdate(this);
+  return true;
+}
+
 void TBasicAction::RegisterLink(TBasicActionLink* Link) { links_.push_back(Link); }
 
 void TBasicAction::UnregisterLink(TBasicActionLink* Link) {

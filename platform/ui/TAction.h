@@ -19,11 +19,15 @@ class TBasicAction : public TComponent {
 
   // Runs OnExecute; true when something handled the action.
   virtual bool Execute();
+  // Runs OnUpdate, in which the action brings its state (enabled, checked,
+  // caption) up to date before something shows it; true when handled.
+  virtual bool Update();
   // The control that runs the action during Execute.
   TComponent* ActionComponent() const { return actionComponent_.Get(); }
   void SetActionComponent(TComponent* Value) { actionComponent_ = Value; }
 
   TNotifyEvent OnExecute;
+  TNotifyEvent OnUpdate;
 
  protected:
   friend class TBasicActionLink;

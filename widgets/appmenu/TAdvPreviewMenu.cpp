@@ -128,12 +128,28 @@ TSize TAdvPreviewMenu::MeasureMenu() {
   return {window_->Width(), window_->Height()};
 }
 
-void TAdvPreviewMenu::ShowMenu(int X, int Y) {
-  BuildWindow();
-  // The actions of items and their sub items bring their entries up to
-  // date through the links; the platform's actions have no update
-  // handler of their own, so there is nothing to run here.
+void TAdvPreviewMenu::UpdateActions() {
+  // An update handler may free the menu, or change the lists.
   auto alive = AliveToken();
+  std::vector<TWeak<TBasicAction>> actions;
+  for (int i = 0; i < MenuItems()->Count(); ++i) {
+    TAdvPreviewMenuItem* item = MenuItems()->Items(i);
+    actions.emplace_back(item->Action());
+    for (int j = 0; j < item->SubItems()->Count(); ++j) actions.emplace_back(item->SubItems()->Items(j)->Action());
+  }
+  for (const TWeak<TBasicAction>& action : actions) {
+    if (action) action->Update();
+    if (!IsAlive(alive)) return;
+  }
+}
+
+void TAdvPreviewMenu::ShowMenu(int X, int Y) {
+  // The actions of items and their sub items bring their entries up to
+  // date through the links before the menu is laid out for them.
+  auto alive = AliveToken();
+  UpdateActions();
+  if (!IsAlive(alive)) return;
+  BuildWindow();
   TPreviewMenuWindow* window = window_.Get();
   shownAt_ = {X, Y};
   if (Application && !window->Visible()) {

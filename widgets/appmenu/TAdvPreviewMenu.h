@@ -125,6 +125,9 @@ class TAdvPreviewMenu : public TComponent {
  private:
   void ClearHooks();
   void BuildWindow();
+  // Asks the action of every item and of every sub item of every item to
+  // update itself.
+  void UpdateActions();
   void SetImageList(TWeak<TCustomImageList>& Field, TCustomImageList* Value);
 
   std::unique_ptr<TAdvPreviewMenuItems> items_;

@@ -4,7 +4,11 @@
 #include <cctype>
 #include <utility>
 
+#include "PreviewMenuLook.h"
+#include "PreviewMenuText.h"
 #include "TAdvPreviewMenu.h"
+#include "TPreviewMenuKeyTips.h"
+#include "TPreviewMenuPainter.h"
 #include "core/TStringList.h"
 #include "core/Utf16.h"
 #include "draw/OfficeColors.h"
@@ -23,31 +27,6 @@ using namespace previewmenu;
 
 namespace {
 
-std::string CaptionOf(const TAdvPreviewMenuItem& I) { return I.Caption().empty() ? Utf8Of(I.WideCaption) : I.Caption(); }
-std::string TitleOf(const TAdvPreviewSubMenuItem& S) { return S.Title().empty() ? Utf8Of(S.WideTitle) : S.Title(); }
-
-// The letter after a single "&", upper case; empty for none.
-std::string AccelLetter(const std::string& Caption) {
-  for (size_t i = 0; i + 1 < Caption.size(); ++i) {
-    if (Caption[i] != '&') continue;
-    if (Caption[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(Caption[i + 1]))));
-  }
-  return {};
-}
-
-std::string Upper(std::string S) {
-  for (char& c : S) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return S;
-}
-
-bool BeginsWith(const std::string& Text, const std::string& Prefix) {
-  return Text.size() >= Prefix.size() && Text.compare(0, Prefix.size(), Prefix) == 0;
-}
-
 // One line of Text in Font, measured in a box of 1000 x 100.
 TSize LineSize(TCanvas& Canvas, const TFont* Font, const std::string& Text) {
   if (Text.empty()) return {};
@@ -57,33 +36,12 @@ TSize LineSize(TCanvas& Canvas, const TFont* Font, const std::string& Text) {
   return {r.Width(), r.Height()};
 }
 
-TMenuFaceColors FaceOf(const TGlowColorSet& S) {
-  return {S.Color, S.ColorTo, S.ColorMirror, S.ColorMirrorTo, S.BorderColor, S.Gradient, S.GradientMirror};
-}
-
-TMenuFaceColors Lighten(TMenuFaceColors F) {
-  for (TColor* c : {&F.Color, &F.ColorTo, &F.ColorMirror, &F.ColorMirrorTo})
-    if (*c != clNone) *c = BlendColor(*c, clWhite, 50);
-  return F;
-}
-
-void PenLine(TCanvas& Canvas, TColor Color, int X1, int Y1, int X2, int Y2) {
-  Canvas.Pen()->SetColor(Color);
-  Canvas.MoveTo(X1, Y1);
-  Canvas.LineTo(X2, Y2);
-}
-
-void PlainRect(TCanvas& Canvas, const TRect& R, TColor Color) {
-  Canvas.Brush()->SetStyle(bsSolid);
-  Canvas.Brush()->SetColor(Color);
-  Canvas.Pen()->SetColor(Color);
-  Canvas.Rectangle(R);
-}
-
 }  // namespace
 
 TAdvPreviewMenuPanel::TAdvPreviewMenuPanel(TComponent* AOwner)
-    : TAdvCustomPreviewMenuPanel(AOwner), officeHint_(std::make_unique<TAdvHintInfo>()) {
+    : TAdvCustomPreviewMenuPanel(AOwner),
+      officeHint_(std::make_unique<TAdvHintInfo>()),
+      keyTips_(std::make_unique<TPreviewMenuKeyTips>(*this)) {
   SetParentFont(false);
   Font()->SetName("Tahoma");
   DoubleBuffered = true;
@@ -339,10 +297,10 @@ void TAdvPreviewMenuPanel::LayoutPanel() {
   StopHoverTimer();
   hotItem_ = pressedItem_ = lastClicked_ = openItem_ = -1;
   hotSub_ = pressedSub_ = focusedButton_ = pendingItem_ = -1;
-  mainHot_ = arrowHot_ = itemKeyTips_ = subKeyTips_ = false;
+  mainHot_ = arrowHot_ = false;
+  keyTips_->Reset();
   upHot_ = upPressed_ = downHot_ = downPressed_ = false;
   ignoreNextMove_ = false;
-  typed_.clear();
   firstVisible_ = 0;
 
   TLayoutInput in;
@@ -433,336 +391,21 @@ void TAdvPreviewMenuPanel::BuildButtons(const std::vector<TRect>& Places) {
 
 // ---- painting -----------------------------------------------------------
 
-TAdvPreviewMenuPanel::TItemPaint TAdvPreviewMenuPanel::ResolveItem(int Index) const {
-  TAdvPreviewMenu* menu = menu_.Get();
+void TAdvPreviewMenuPanel::Paint() { TPreviewMenuPainter(*this).Paint(*Canvas()); }
+
+TItemState TAdvPreviewMenuPanel::ItemStateOf(int Index) const {
   const TAdvPreviewMenuItem* item = Item(Index);
-  const TSelectionAppearance* sel = menu->CurrentStyler()->SelectionAppearance();
-  TItemPaint p;
-  p.R = p.Main = ItemRectOf(Index);
-  const bool split = item->IsSplit();
-  if (split) {
-    p.Arrow = ArrowRect(p.R);
-    p.Main.Right = p.Arrow.Left + 1;
-  }
-  if (item->Separator) p.Main.Bottom -= 1;
-  const bool last = lastClicked_ == Index;
-  if (!item->Enabled()) p.Look = lkDisabled;
-  else if (pressedItem_ == Index || (hotItem_ == Index && last)) p.Look = lkDown;
-  else if (hotItem_ == Index) p.Look = lkHot;
-  else p.Look = last ? lkChecked : lkNormal;
-
-  const TMenuFaceColors normal = FaceOf(sel->Normal());
-  const TMenuFaceColors hot = FaceOf(sel->Hot());
-  const TMenuFaceColors down = FaceOf(sel->Down());
-  const TMenuFaceColors checked = FaceOf(sel->Checked());
-  const TMenuFaceColors disabled = FaceOf(sel->Disabled());
-  const TButtonPosition p0 = split ? bpLeft : bpStandalone;
-  auto light = [&](const TMenuFaceColors& F) { return split ? Lighten(F) : F; };
-  p.MainPos = p0;
-  p.ArrowPos = bpRight;
-  switch (p.Look) {
-    case lkDisabled:
-      p.MainFace = p.ArrowFace = disabled;
-      p.TextColor = sel->TextColorDisabled();
-      break;
-    case lkNormal:
-    case lkChecked: {
-      const TMenuFaceColors& set = p.Look == lkChecked ? checked : normal;
-      p.MainFace = set.Color != clNone ? light(set) : set;
-      p.ArrowFace = normal;
-      p.TextColor = p.Look == lkChecked ? sel->TextColorChecked() : sel->TextColor();
-      break;
-    }
-    case lkHot:
-      p.MainFace = mainHot_ ? hot : light(hot);
-      if (mainHot_) p.MainPos = bpLeft;
-      p.ArrowFace = arrowHot_ ? hot : light(hot);
-      p.TextColor = sel->TextColorHot();
-      break;
-    case lkDown:
-      p.MainFace = mainHot_ ? hot : light(down);
-      if (mainHot_) p.MainPos = bpRight;
-      p.ArrowFace = arrowHot_ ? hot : light(down);
-      if (!arrowHot_) p.ArrowPos = bpLeft;
-      p.TextColor = sel->TextColorDown();
-      break;
-  }
-  p.PlainFace = p.MainFace.ColorTo == clNone;
-  if (p.PlainFace && split)
-    p.ArrowFace.Color = (p.Look == lkNormal || p.Look == lkChecked) ? sel->Color() : sel->ColorHot();
-  return p;
-}
-
-void TAdvPreviewMenuPanel::PaintItem(TCanvas& Canvas, int Index) {
-  TAdvPreviewMenu* menu = menu_.Get();
-  TAdvPreviewMenuItem* item = Item(Index);
-  if (!item || !item->Visible()) return;
-  const TSelectionAppearance* sel = menu->CurrentStyler()->SelectionAppearance();
-  const TItemPaint p = ResolveItem(Index);
-  const bool split = item->IsSplit();
-  if (item->Separator) PenLine(Canvas, 0xC5C5C5, p.R.Left + p.R.Width() / 3, p.R.Bottom - 1, p.R.Right, p.R.Bottom - 1);
-
-  if (p.PlainFace) {
-    if (p.MainFace.Color != clNone) {
-      PlainRect(Canvas, p.Main, p.MainFace.Color);
-      if (split) PlainRect(Canvas, p.Arrow, p.ArrowFace.Color);
-    }
-  } else {
-    DrawMenuFace(Canvas, p.Main, p.MainFace, p.MainPos, sel->Rounded);
-    if (split) DrawMenuFace(Canvas, p.Arrow, p.ArrowFace, p.ArrowPos, sel->Rounded);
-  }
-  if (split) {
-    const TColor border = p.Look == lkDisabled ? sel->Disabled().BorderColor
-                          : p.Look == lkHot    ? sel->Hot().BorderColor
-                          : p.Look == lkDown   ? sel->Down().BorderColor
-                          : p.Look == lkChecked ? sel->Checked().BorderColor
-                                                : sel->Normal().BorderColor;
-    if (border != clNone) PenLine(Canvas, border, p.Arrow.Left, p.Arrow.Top, p.Arrow.Left, p.Arrow.Bottom);
-  }
-
-  Canvas.Font()->Assign(sel->Font());
-  Canvas.Font()->SetColor(p.TextColor);
-  if (menu->OnMenuDrawItem) {
-    menu->OnMenuDrawItem(menu, &Canvas, Index, p.R);
-  } else {
-    TRect c{p.R.Left + menu->MenuSpacing, p.R.Top, p.R.Right - menu->MenuSpacing, p.R.Bottom};
-    const bool usePicture = !item->Picture()->Empty() || (!item->Enabled() && !item->DisabledPicture()->Empty());
-    if (usePicture) {
-      TGDIPPicture* pic =
-          !item->Enabled() && !item->DisabledPicture()->Empty() ? item->DisabledPicture() : item->Picture();
-      Canvas.Draw(c.Left, c.Top + (c.Height() - pic->Height()) / 2, pic);
-      c.Left += pic->Width() + ImageGap;
-    } else if (TCustomImageList* images = menu->MenuImages(); images && item->ImageIndex() >= 0) {
-      images->Draw(&Canvas, c.Left, p.R.Top + (c.Height() - images->Height()) / 2, item->ImageIndex(),
-                   item->Enabled());
-      c.Left += images->Width() + ImageGap;
-    }
-    Canvas.Brush()->SetStyle(bsClear);
-    Canvas.DrawText(CaptionOf(*item), c, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-  }
-  if (item->HasSubItems())
-    DrawSubItemsTriangle(Canvas, p.R.Right - 15, p.R.Top + (p.R.Height() - 6) / 2, p.TextColor);
-
-  if (itemKeyTips_) {
-    Canvas.Font()->Assign(Font());
-    Canvas.Font()->SetColor(clBlack);
-    if (item->KeyTipShown) {
-      const std::string tip = item->ShortCutHint.empty() ? AccelLetter(item->Caption()) : item->ShortCutHint;
-      const TPoint at = ItemKeyTipAt(p.R, menu->MenuSpacing, KeyTipBadgeSize(Canvas, tip));
-      DrawKeyTipBadge(Canvas, tip, at.X, at.Y);
-    }
-    if (item->SubItemsKeyTipShown) {
-      const TPoint at =
-          SubItemsKeyTipAt(p.R, menu->MenuSpacing, KeyTipBadgeSize(Canvas, item->ShortCutSubItemsHint));
-      DrawKeyTipBadge(Canvas, item->ShortCutSubItemsHint, at.X, at.Y);
-    }
-  }
-}
-
-void TAdvPreviewMenuPanel::PaintSidePaneBackground(TCanvas& Canvas) {
-  TAdvCustomPreviewMenuStyler* styler = menu_->CurrentStyler();
-  const TRect& s = side_;
-  Canvas.Brush()->SetStyle(bsSolid);
-  Canvas.Brush()->SetColor(ItemListOpen() ? styler->PaneColor : styler->SidePaneColor);
-  Canvas.FillRect({s.Left + 1, s.Top + 1, s.Right - 1, s.Bottom - 1});
-  if (!ItemListOpen()) return;
-  const int l = s.Left + 1, t = s.Top + 1, r = s.Right - 5, b = s.Bottom - 5;
-  const TColor border = styler->FrameAppearance()->Values().BorderColor;
-  const TColor shadow = styler->ShadowColor;
-  PenLine(Canvas, border, r, t + 1, r, b);
-  PenLine(Canvas, border, l + 1, b, r, b);
-  PenLine(Canvas, shadow, r + 1, t + 3, r + 1, b + 2);
-  PenLine(Canvas, shadow, l + 3, b + 1, r + 2, b + 1);
-  Canvas.SetPixel(r, b, shadow);
-  const TColor mid = BlendColor(shadow, clWhite, 70), light = BlendColor(shadow, clWhite, 50);
-  PenLine(Canvas, mid, r + 2, t + 4, r + 2, b + 2);
-  PenLine(Canvas, mid, l + 4, b + 2, r + 3, b + 2);
-  PenLine(Canvas, light, r + 3, t + 5, r + 3, b + 1);
-  PenLine(Canvas, light, l + 5, b + 3, r + 2, b + 3);
-}
-
-void TAdvPreviewMenuPanel::PaintSidePaneContents(TCanvas& Canvas) {
-  TAdvPreviewMenu* menu = menu_.Get();
-  TAdvCustomPreviewMenuStyler* styler = menu->CurrentStyler();
-  const TSelectionAppearance* sel = styler->SelectionAppearance();
-  TAdvPreviewMenuItem* item = Item(openItem_);
-  const std::string caption =
-      item ? (item->SubMenuCaption.empty() ? Utf8Of(item->WideSubMenuCaption) : item->SubMenuCaption)
-           : (menu->SubMenuCaption.empty() ? Utf8Of(menu->WideSubMenuCaption) : menu->SubMenuCaption);
-  const TRect k = CaptionBandRect();
-  if (!caption.empty()) {
-    if (item) {
-      Canvas.Brush()->SetStyle(bsSolid);
-      Canvas.Brush()->SetColor(styler->FrameAppearance()->CaptionBackground);
-      Canvas.FillRect(k);
-    }
-    const int spacing = item ? item->SubMenuItemSpacing : menu->SubMenuItemSpacing;
-    TRect text{k.Left + spacing, k.Top, k.Right, k.Bottom - 3};
-    Canvas.Brush()->SetStyle(bsClear);
-    Canvas.Font()->Assign(sel->SubItemTitleFont());
-    Canvas.Font()->SetColor(sel->TextColor());
-    Canvas.DrawText(caption, text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    PenLine(Canvas, 0xC5C5C5, k.Left, k.Bottom - 2, k.Right, k.Bottom - 2);
-    PenLine(Canvas, BlendColor(styler->SidePaneColor, clWhite, 30), k.Left, k.Bottom - 1, k.Right, k.Bottom - 1);
-  }
-  if (item) {
-    PenLine(Canvas, clSilver, k.Left + 1, k.Top, k.Right, k.Top);
-    PenLine(Canvas, clSilver, side_.Left + 1, side_.Top + 2, side_.Left + 1, side_.Bottom - 5);
-  }
-  if (scrollImage_) {
-    const TRect area = ListArea();
-    Canvas.CopyRect(area, scrollImage_->Canvas(),
-                    TRect::Bounds(area.Left, scrollOffset_, area.Width(), area.Height()));
-  } else if (TAdvPreviewSubMenuItems* list = OpenList()) {
-    // Rows are clipped to the list's area: with no whole row fitting, the
-    // one shown is cut at the pane's bottom.
-    const int saved = Canvas.SaveDC();
-    Canvas.IntersectClipRect(ListArea());
-    for (int j = 0; j < list->Count(); ++j) PaintSubItem(Canvas, j, SubItemRectOf(j));
-    Canvas.RestoreDC(saved);
-  }
-  if (scroller_.Active()) {
-    PaintScrollButton(Canvas, true);
-    PaintScrollButton(Canvas, false);
-  }
-}
-
-void TAdvPreviewMenuPanel::PaintSubItem(TCanvas& Canvas, int Index, const TRect& Place) {
-  TAdvPreviewMenu* menu = menu_.Get();
-  TAdvPreviewSubMenuItem* sub = SubItem(Index);
-  if (!sub || !sub->Visible() || Place.IsEmpty()) return;
-  const TSelectionAppearance* sel = menu->CurrentStyler()->SelectionAppearance();
-  TRect t = Place;
-  if (sub->Separator) {
-    PenLine(Canvas, 0xC5C5C5, t.Left + t.Width() / 3, t.Bottom - 1, t.Right, t.Bottom - 1);
-    t.Bottom -= 1;
-  }
-  TLook look = !sub->Enabled() ? lkDisabled : pressedSub_ == Index ? lkDown : hotSub_ == Index ? lkHot : lkNormal;
-  const TGlowColorSet& set = look == lkDisabled ? sel->Disabled()
-                             : look == lkDown   ? sel->Down()
-                             : look == lkHot    ? sel->Hot()
-                                                : sel->Normal();
-  const TColor text = look == lkDisabled ? sel->TextColorDisabled()
-                      : look == lkDown   ? sel->TextColorDown()
-                      : look == lkHot    ? sel->TextColorHot()
-                                         : sel->TextColor();
-  const bool face = look == lkNormal ? set.Color != clNone && set.ColorTo != clNone : set.ColorTo != clNone;
-  if (face) DrawMenuFace(Canvas, t, FaceOf(set), bpStandalone, sel->Rounded);
-  else if (set.Color != clNone) PlainRect(Canvas, t, set.Color);
-
-  if (menu->OnSubMenuDrawItem) {
-    menu->OnSubMenuDrawItem(menu, &Canvas, openItem_, Index, t);
-  } else {
-    const int spacing = Item(openItem_) ? Item(openItem_)->SubMenuItemSpacing : menu->SubMenuItemSpacing;
-    TRect c{t.Left + spacing, t.Top, t.Right - spacing, t.Bottom};
-    const bool useList = sub->Picture()->Empty() && (sub->DisabledPicture()->Empty() || sub->Enabled());
-    if (useList) {
-      if (TCustomImageList* images = menu->SubMenuImages(); images && sub->ImageIndex() >= 0) {
-        images->Draw(&Canvas, c.Left, t.Top + (c.Height() - images->Height()) / 2, sub->ImageIndex(),
-                     sub->Enabled());
-        c.Left += images->Width() + ImageGap;
-      }
-    } else {
-      TGDIPPicture* pic =
-          sub->Enabled() || sub->DisabledPicture()->Empty() ? sub->Picture() : sub->DisabledPicture();
-      if (pic->Empty()) pic = sub->DisabledPicture();
-      Canvas.Draw(c.Left, c.Top + (c.Height() - pic->Height()) / 2, pic);
-      c.Left += pic->Width() + ImageGap;
-    }
-    const bool notes = sub->Notes()->Count() > 0 || !sub->WideNotes.empty();
-    Canvas.Brush()->SetStyle(bsClear);
-    Canvas.Font()->Assign(sel->SubItemTitleFont());
-    Canvas.Font()->SetColor(text);
-    const std::string title = TitleOf(*sub);
-    TRect tr = c;
-    Canvas.DrawText(title, tr, DT_SINGLELINE | DT_LEFT | (notes ? DT_TOP : DT_VCENTER));
-    c.Top += Canvas.TextHeight(title.empty() ? "gh" : title) + 4;
-    Canvas.Font()->Assign(sel->SubItemFont());
-    Canvas.Font()->SetColor(text);
-    if (sub->Notes()->Count() > 0) {
-      for (int i = 0; i < sub->Notes()->Count(); ++i) {
-        const std::string& line = sub->Notes()->Strings(i);
-        if (line.empty()) continue;
-        TRect lr = c;
-        Canvas.DrawText(line, lr, DT_SINGLELINE | DT_LEFT | DT_TOP);
-        c.Top += Canvas.TextHeight(line) + NotesGap;
-      }
-    } else if (!sub->WideNotes.empty()) {
-      TRect wr = c;
-      Canvas.DrawText(Utf8Of(sub->WideNotes), wr, DT_WORDBREAK | DT_LEFT | DT_TOP);
-    }
-  }
-  if (sub->SubMenu()) DrawSubItemsTriangle(Canvas, t.Right - 20, t.Top + (t.Height() - 6) / 2, text);
-  if (subKeyTips_ && sub->KeyTipShown) {
-    Canvas.Font()->Assign(Font());
-    Canvas.Font()->SetColor(clBlack);
-    const std::string tip = sub->ShortCutHint.empty() ? AccelLetter(sub->Title()) : sub->ShortCutHint;
-    const TPoint at = SubItemKeyTipAt(Place, menu->MenuSpacing, KeyTipBadgeSize(Canvas, tip));
-    DrawKeyTipBadge(Canvas, tip, at.X, at.Y);
-  }
-}
-
-void TAdvPreviewMenuPanel::PaintScrollButton(TCanvas& Canvas, bool Up) {
-  if (Up ? !scroller_.CanScrollUp() : !scroller_.CanScrollDown()) return;
-  const TGlowButtonAppearance* glow = menu_->CurrentStyler()->GlowAppearance();
-  const bool hot = Up ? upHot_ : downHot_, pressed = Up ? upPressed_ : downPressed_;
-  const TColor fill = pressed ? glow->ColorDown() : hot ? glow->ColorHotTo() : glow->Color();
-  const TColor border = pressed ? glow->BorderColorDown() : hot ? glow->BorderColorHot() : glow->BorderColor();
-  const TRect r = Up ? ScrollUpButton() : ScrollDownButton();
-  Canvas.Brush()->SetStyle(bsSolid);
-  Canvas.Brush()->SetColor(fill);
-  Canvas.Pen()->SetColor(border);
-  Canvas.RoundRect(r.Left, r.Top, r.Right, r.Bottom, 1, 1);
-  const int cx = r.Left + r.Width() / 2, cy = r.Top + r.Height() / 2;
-  const TColor arrow = BlendColor(clBlack, border, 50);
-  const int d = Up ? 1 : -1;
-  PenLine(Canvas, arrow, cx - 2, cy + d, cx + 3, cy + d);
-  PenLine(Canvas, arrow, cx - 1, cy, cx + 2, cy);
-  Canvas.SetPixel(cx, cy - d, arrow);
-}
-
-void TAdvPreviewMenuPanel::Paint() {
-  TAdvPreviewMenu* menu = menu_.Get();
-  if (!menu) return;
-  TCanvas& c = *Canvas();
-  TAdvCustomPreviewMenuStyler* styler = menu->CurrentStyler();
-  const appmenu::TVistaBackgroundValues& f = styler->FrameAppearance()->Values();
-  const TRect p = ClientRect();
-
-  c.Brush()->SetStyle(bsSolid);
-  c.Brush()->SetColor(f.Color);
-  c.FillRect({p.Left, p.Top, column_.Left, p.Bottom});
-  c.FillRect({side_.Right, p.Top, p.Right, p.Bottom});
-  const TMenuFaceColors band{f.Color, f.ColorTo, f.ColorMirror, f.ColorMirrorTo, clNone, f.Gradient, f.GradientMirror};
-  DrawMenuFace(c, {p.Left, p.Top, p.Right, p.Top + TopBand}, band, bpStandalone, false);
-  DrawMenuFace(c, {p.Left, p.Bottom - (menu->ButtonHeight + 8), p.Right, p.Bottom}, band, bpStandalone, false);
-
-  const TColor inner = BlendColor(f.Color, clWhite, 50);
-  c.Brush()->SetStyle(bsClear);
-  c.Pen()->SetColor(f.BorderColor);
-  c.RoundRect(p.Left, p.Top, p.Right - 1, p.Bottom - 1, 5, 5);
-  c.Pen()->SetColor(inner);
-  c.RoundRect(p.Left + 1, p.Top + 1, p.Right - 2, p.Bottom - 2, 5, 5);
-
-  c.Brush()->SetStyle(bsSolid);
-  c.Brush()->SetColor(styler->PaneColor);
-  c.FillRect(column_);
-  PaintSidePaneBackground(c);
-
-  const TRect u = PanesUnion(column_, side_);
-  c.Brush()->SetStyle(bsClear);
-  c.Pen()->SetColor(inner);
-  c.Rectangle(u.Inflate(2, 2));
-  c.Rectangle(u);
-  PenLine(c, inner, u.Left - 2, u.Top - 3, u.Right + 2, u.Top - 3);
-  c.Brush()->SetStyle(bsClear);
-  c.Pen()->SetColor(f.BorderColor);
-  c.Rectangle(u.Inflate(1, 1));
-  PenLine(c, clSilver, column_.Right, column_.Top, column_.Right, column_.Bottom);
-
-  menu->DrawButtonPicture(&c, {p.Left, p.Top, p.Right, p.Top + TopBand});
-  for (int i = 0; i < menu->MenuItems()->Count(); ++i) PaintItem(c, i);
-  PaintSidePaneContents(c);
+  TItemState s;
+  if (!item) return s;
+  s.Enabled = item->Enabled();
+  s.Pressed = pressedItem_ == Index;
+  s.Hot = hotItem_ == Index;
+  s.LastClicked = lastClicked_ == Index;
+  s.Split = item->IsSplit();
+  s.Separator = item->Separator;
+  s.MainPartHot = mainHot_;
+  s.ArrowPartHot = arrowHot_;
+  return s;
 }
 
 void TAdvPreviewMenuPanel::RefreshRect(const TRect& R, bool Now) {
@@ -773,8 +416,7 @@ void TAdvPreviewMenuPanel::RefreshRect(const TRect& R, bool Now) {
 
 void TAdvPreviewMenuPanel::RefreshItem(int Index) {
   if (!Item(Index)) return;
-  const TLook look = ResolveItem(Index).Look;
-  RefreshRect(ItemRectOf(Index), look != lkNormal);
+  RefreshRect(ItemRectOf(Index), ItemLook(ItemStateOf(Index)) != lkNormal);
 }
 
 void TAdvPreviewMenuPanel::RefreshSubItem(int Index) {
@@ -989,8 +631,9 @@ void TAdvPreviewMenuPanel::ScrollStep(bool Up) {
   all.ScrollerActive = false;
   all.FirstVisible = 0;
   all.Side.Top = -2 - captionHeight_ + 1;
+  TPreviewMenuPainter painter(*this);
   for (int j = 0; j < list->Count(); ++j)
-    if (const int pos = SubItemPos(j); pos >= 0) PaintSubItem(ic, j, SubItemRect(all, pos));
+    if (const int pos = SubItemPos(j); pos >= 0) painter.PaintSubItem(ic, j, SubItemRect(all, pos));
   const int from = old * subRowHeight_, to = firstVisible_ * subRowHeight_;
   const int step = from < to ? ScrollFrameStep : -ScrollFrameStep;
   auto alive = AliveToken();
@@ -1023,7 +666,7 @@ void TAdvPreviewMenuPanel::MouseMove(TShiftState Shift, int X, int Y) {
         mainHot_ = false;
         RefreshItem(d);
       }
-    } else if (!mainHot_ || (arrowHot_ && !itemKeyTips_)) {
+    } else if (!mainHot_ || (arrowHot_ && !keyTips_->ItemMode())) {
       mainHot_ = true;
       arrowHot_ = false;
       RefreshItem(d);
@@ -1171,120 +814,6 @@ void TAdvPreviewMenuPanel::HotSubItemByKeyboard(int Index) {
   SetHotSubItem(Index);
 }
 
-void TAdvPreviewMenuPanel::EndKeyTips() {
-  if (itemKeyTips_) HideItemKeyTips();
-  if (subKeyTips_) {
-    subKeyTips_ = false;
-    if (TAdvPreviewSubMenuItems* list = OpenList())
-      for (int j = 0; j < list->Count(); ++j) list->Items(j)->KeyTipShown = false;
-    InvalidateRect(side_, false);
-  }
-}
-
-void TAdvPreviewMenuPanel::HideItemKeyTips() {
-  itemKeyTips_ = false;
-  TAdvPreviewMenu* menu = menu_.Get();
-  if (!menu) return;
-  for (int i = 0; i < menu->MenuItems()->Count(); ++i) {
-    TAdvPreviewMenuItem* item = menu->MenuItems()->Items(i);
-    item->KeyTipShown = item->SubItemsKeyTipShown = false;
-  }
-  InvalidateRect(column_, false);
-}
-
-void TAdvPreviewMenuPanel::ShowItemKeyTips() {
-  TAdvPreviewMenu* menu = menu_.Get();
-  if (!menu) return;
-  TAdvPreviewMenuItems* items = menu->MenuItems();
-  for (int i = 0; i < items->Count(); ++i) {
-    TAdvPreviewMenuItem* item = items->Items(i);
-    const std::string tip = item->ShortCutHint.empty() ? AccelLetter(item->Caption()) : item->ShortCutHint;
-    if (!tip.empty() && (!item->HasSubItems() || item->CanSelect)) item->KeyTipShown = true;
-    if ((item->HasSubItems() || item->CanSelect) && !item->ShortCutSubItemsHint.empty())
-      item->SubItemsKeyTipShown = true;
-  }
-  itemKeyTips_ = items->Count() > 0;
-  typed_.clear();
-  InvalidateRect(column_, false);
-  if (hotItem_ < 0) SetHotItem(NextItem(hotItem_, 1), true);
-}
-
-void TAdvPreviewMenuPanel::ShowSubItemKeyTips() {
-  TAdvPreviewSubMenuItems* list = OpenList();
-  if (!list) return;
-  for (int j = 0; j < list->Count(); ++j) {
-    TAdvPreviewSubMenuItem* sub = list->Items(j);
-    const std::string tip = sub->ShortCutHint.empty() ? AccelLetter(sub->Title()) : sub->ShortCutHint;
-    if (!tip.empty()) sub->KeyTipShown = true;
-  }
-  subKeyTips_ = list->Count() > 0;
-  typed_.clear();
-  InvalidateRect(side_, false);
-}
-
-void TAdvPreviewMenuPanel::TypeKeyTip(char32_t Ch) {
-  if (Ch >= 0x80 || Ch < 0x20) return;
-  typed_ += static_cast<char>(std::toupper(static_cast<int>(Ch)));
-  bool matched = false;
-  if (itemKeyTips_) {
-    TAdvPreviewMenuItems* items = menu_->MenuItems();
-    bool counted = false;
-    for (int i = 0; i < items->Count(); ++i) {
-      TAdvPreviewMenuItem* item = items->Items(i);
-      const std::string tip = Upper(item->ShortCutHint.empty() ? AccelLetter(item->Caption()) : item->ShortCutHint);
-      if (item->KeyTipShown) {
-        if (tip == typed_) {
-          HideItemKeyTips();
-          ClickItem(i);
-          return;
-        }
-        if (!tip.empty() && !BeginsWith(tip, typed_)) {
-          item->KeyTipShown = false;
-          RefreshRect(ItemRectOf(i), false);
-        }
-        if (item->KeyTipShown) counted = matched = true;
-      }
-      if (item->HasSubItems() && item->SubItemsKeyTipShown) {
-        const std::string subTip = Upper(item->ShortCutSubItemsHint);
-        if (subTip == typed_) {
-          HideItemKeyTips();
-          SetHotItem(i, true);
-          auto alive = AliveToken();
-          HotSubItemByKeyboard(NextSubItem(-1, 1));
-          if (IsAlive(alive)) ShowSubItemKeyTips();
-          return;
-        }
-        if (!BeginsWith(subTip, typed_)) {
-          item->SubItemsKeyTipShown = false;
-          RefreshRect(ItemRectOf(i), false);
-        }
-        if (item->SubItemsKeyTipShown) counted = matched = true;
-      }
-    }
-    if (!counted) HideItemKeyTips();
-  } else if (subKeyTips_) {
-    TAdvPreviewSubMenuItems* list = OpenList();
-    bool counted = false;
-    for (int j = 0; list && j < list->Count(); ++j) {
-      TAdvPreviewSubMenuItem* sub = list->Items(j);
-      if (!sub->KeyTipShown) continue;
-      const std::string tip = Upper(sub->ShortCutHint.empty() ? AccelLetter(sub->Title()) : sub->ShortCutHint);
-      if (tip == typed_) {
-        EndKeyTips();
-        ClickSubItem(j);
-        return;
-      }
-      if (!tip.empty() && !BeginsWith(tip, typed_)) {
-        sub->KeyTipShown = false;
-        RefreshRect(SubItemRectOf(j), false);
-      }
-      if (sub->KeyTipShown) counted = matched = true;
-    }
-    if (!counted) EndKeyTips();
-  }
-  if (TAdvPreviewMenu* menu = menu_.Get(); !matched && menu && menu->BeepService) menu->BeepService->MessageBeep(0);
-}
-
 bool TAdvPreviewMenuPanel::DialogChar(char32_t Ch) {
   TAdvPreviewMenu* menu = menu_.Get();
   if (!menu) return false;
@@ -1330,7 +859,7 @@ void TAdvPreviewMenuPanel::KeyDown(uint16_t& Key, TShiftState Shift) {
   TAdvCustomPreviewMenuPanel::KeyDown(Key, Shift);
   TAdvPreviewMenu* menu = menu_.Get();
   if (!menu) return;
-  if (Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN) EndKeyTips();
+  if (Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN) keyTips_->End();
   const bool shift = Shift.Contains(ssShift);
   switch (Key) {
     case VK_TAB:
@@ -1393,7 +922,7 @@ void TAdvPreviewMenuPanel::KeyPress(char32_t& Key) {
   TAdvCustomPreviewMenuPanel::KeyPress(Key);
   if (Key == 0) return;
   // The characters of key tips while they show; accelerators otherwise.
-  if (itemKeyTips_ || subKeyTips_) TypeKeyTip(Key);
+  if (keyTips_->ItemMode() || keyTips_->SubItemMode()) keyTips_->Type(Key);
   else if (Key > ' ') DialogChar(Key);
   Key = 0;
 }

@@ -1,8 +1,8 @@
-// The panel that fills the application menu's window: it lays the menu
-// out, paints bands, frames, items, the side pane with its sub items and
-// scroll buttons, key tip badges, and carries the bottom glow buttons;
-// it reacts to the mouse, the hover timer, keys, key tips, accelerators
-// and the focus, and runs a sub item's pop-up menu.
+// The panel that fills the application menu's window: it lays the menu out
+// and carries the bottom glow buttons, keeps the state of its items and
+// sub items, reacts to the mouse, the hover timer, keys, accelerators and
+// the focus, scrolls the side pane's list and runs a sub item's pop-up
+// menu. Its painter draws that state; its key tips are a collaborator.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 
 #include "PreviewMenuFace.h"
 #include "PreviewMenuGeometry.h"
+#include "PreviewMenuLook.h"
+#include "TPreviewMenuKeyTips.h"
 #include "TAdvCustomPreviewMenuPanel.h"
 #include "core/TWeak.h"
 
@@ -63,9 +65,9 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   int FocusedButton() const { return focusedButton_; }
   bool MainPartHot() const { return mainHot_; }
   bool ArrowPartHot() const { return arrowHot_; }
-  bool ItemKeyTipMode() const { return itemKeyTips_; }
-  bool SubItemKeyTipMode() const { return subKeyTips_; }
-  const std::string& TypedText() const { return typed_; }
+  bool ItemKeyTipMode() const { return keyTips_->ItemMode(); }
+  bool SubItemKeyTipMode() const { return keyTips_->SubItemMode(); }
+  const std::string& TypedText() const { return keyTips_->Typed(); }
   int SubRowHeight() const { return subRowHeight_; }
   int CaptionHeight() const { return captionHeight_; }
   int FirstVisibleSubItem() const { return firstVisible_; }
@@ -76,6 +78,20 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   // The glow button made for button entry Index; nullptr for none.
   TAdvGlowButton* BottomButton(int Index) const;
 
+  // The entries of the menu and of the open list (nullptr out of range).
+  TAdvPreviewMenuItem* Item(int Index) const;
+  TAdvPreviewSubMenuItems* OpenList() const;
+  TAdvPreviewSubMenuItem* SubItem(int Index) const;
+  bool ItemListOpen() const { return openItem_ >= 0; }
+  // What decides item Index's look now.
+  previewmenu::TItemState ItemStateOf(int Index) const;
+  bool ScrollButtonHot(bool Up) const { return Up ? upHot_ : downHot_; }
+  bool ScrollButtonPressed(bool Up) const { return Up ? upPressed_ : downPressed_; }
+  // While the list scrolls: the whole list drawn once, and the row offset
+  // of the top of the list area within it; nullptr otherwise.
+  const TBitmap* ScrollImage() const { return scrollImage_.get(); }
+  int ScrollOffset() const { return scrollOffset_; }
+
   // Geometry of the current layout; empty rectangles for no place.
   TRect ItemRectOf(int Index) const;
   TRect SubItemRectOf(int Index) const;
@@ -84,9 +100,10 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   TRect ScrollDownButton() const;
   int ItemAt(TPoint P) const;
   int SubItemAt(TPoint P) const;
+  TRect ListArea() const;
 
-  // Operations the menu and the input use.
-  void ShowItemKeyTips();
+  // Operations the menu, the input and the key tips use.
+  void ShowItemKeyTips() { keyTips_->ShowItemTips(); }
   void OpenList(int Index);
   void ClickItem(int Index);
   void ClickSubItem(int Index);
@@ -96,6 +113,12 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   void ScrollStep(bool Up);
   // Offers Ch as an accelerator; true when it was handled.
   bool DialogChar(char32_t Ch);
+  // The next eligible item or sub item from From in Step's direction,
+  // wrapping; -1 for none.
+  int NextItem(int From, int Step) const;
+  int NextSubItem(int From, int Step) const;
+  // Makes a sub item hot from the keyboard, scrolling it into view first.
+  void HotSubItemByKeyboard(int Index);
 
  protected:
   void Paint() override;
@@ -106,27 +129,11 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   void KeyPress(char32_t& Key) override;
 
  private:
-  enum TLook { lkNormal, lkChecked, lkHot, lkDown, lkDisabled };
-  // What one paint draws of an item, resolved from the state.
-  struct TItemPaint {
-    TRect R, Main, Arrow;
-    TLook Look = lkNormal;
-    TMenuFaceColors MainFace, ArrowFace;
-    TButtonPosition MainPos = bpStandalone, ArrowPos = bpRight;
-    bool PlainFace = false;  // a plain rectangle instead of the face
-    TColor TextColor = clBlack;
-  };
-
-  TAdvPreviewMenuItem* Item(int Index) const;
-  TAdvPreviewSubMenuItems* OpenList() const;
-  TAdvPreviewSubMenuItem* SubItem(int Index) const;
   bool ItemEligible(int Index) const;
   bool SubItemEligible(int Index) const;
   int ItemPos(int Index) const;
   int SubItemPos(int Index) const;
-  bool ItemListOpen() const { return openItem_ >= 0; }
   previewmenu::TSubItemPlace SubPlace() const;
-  TRect ListArea() const;
 
   // Measuring.
   TSize ItemSize(const TAdvPreviewMenuItem& Item);
@@ -138,13 +145,8 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   void BuildButtons(const std::vector<TRect>& Places);
   void FreeButtons();
 
-  // Painting.
-  TItemPaint ResolveItem(int Index) const;
-  void PaintItem(TCanvas& Canvas, int Index);
-  void PaintSidePaneBackground(TCanvas& Canvas);
-  void PaintSidePaneContents(TCanvas& Canvas);
-  void PaintSubItem(TCanvas& Canvas, int Index, const TRect& T);
-  void PaintScrollButton(TCanvas& Canvas, bool Up);
+  // Repainting: an entry in the normal look is only invalidated, others are
+  // drawn at once.
   void RefreshItem(int Index);
   void RefreshSubItem(int Index);
   void RefreshRect(const TRect& R, bool Now);
@@ -152,14 +154,7 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   // Input.
   void HoverTick();
   void StopHoverTimer();
-  int NextItem(int From, int Step) const;
-  int NextSubItem(int From, int Step) const;
   int LastItem() const;
-  void HotSubItemByKeyboard(int Index);
-  void EndKeyTips();
-  void HideItemKeyTips();
-  void ShowSubItemKeyTips();
-  void TypeKeyTip(char32_t Ch);
   void SetFocusedButton(int Index);
   int NextButton(int From) const;
   void ButtonClick(TObject* Sender);
@@ -177,8 +172,7 @@ class TAdvPreviewMenuPanel : public TAdvCustomPreviewMenuPanel {
   int hotItem_ = -1, pressedItem_ = -1, lastClicked_ = -1, openItem_ = -1;
   int hotSub_ = -1, pressedSub_ = -1, focusedButton_ = -1;
   bool mainHot_ = false, arrowHot_ = false;
-  bool itemKeyTips_ = false, subKeyTips_ = false;
-  std::string typed_;
+  std::unique_ptr<TPreviewMenuKeyTips> keyTips_;
   int pendingItem_ = -1;
   int firstVisible_ = 0, fitting_ = 0;
   int subRowHeight_ = 0, captionHeight_ = 0;

@@ -16,6 +16,9 @@
 #include "draw/OfficeColors.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TCanvas.h"
+#include "core/TStream.h"
+#include "picture/TGDIPPicture.h"
+#include "ui/TAction.h"
 #include "hint/TAdvHintInfo.h"
 #include "os/TFakeBeepService.h"
 #include "ui/Messages.h"
@@ -64,11 +67,13 @@ TEST_F(Preview, KeysAndKeyTips) {
     std::u32string typed;
     int runs;
     bool visible;
+    bool tips;  // the key tips and Close's badge still show
   };
   const Case cases[] = {
-      {"c clicks", U"c", 1, false},
-      {"C clicks", U"C", 1, false},
-      {"a letter of no tip keeps the tips", U"x", 0, true},
+      {"c clicks", U"c", 1, false, false},
+      {"C clicks", U"C", 1, false, false},
+      {"a letter of no tip keeps the tips", U"x", 0, true, true},
+      {"and C still clicks after it", U"xc", 1, false, false},
   };
   for (const Case& c : cases) {
     closeRuns = 0;
@@ -79,8 +84,12 @@ TEST_F(Preview, KeysAndKeyTips) {
     for (char32_t ch : c.typed) desk.Type(ch);
     EXPECT_EQ(closeRuns, c.runs) << c.what;
     EXPECT_EQ(menu->IsMenuVisible(), c.visible) << c.what;
+    EXPECT_EQ(Panel()->ItemKeyTipMode(), c.tips) << c.what;
+    EXPECT_EQ(menu->MenuItems()->Items(0)->KeyTipShown, c.tips) << c.what;
+    if (c.tips) EXPECT_EQ(Panel()->TypedText(), "") << c.what;
     menu->HideMenu();
   }
+  closeRuns = 0;
   Open();
   desk.Key(VK_ESCAPE);
   EXPECT_FALSE(menu->IsMenuVisible());
@@ -507,8 +516,9 @@ TEST_F(PreviewLists, TheSubItemsTipOpensTheListAndItsTipsAreTypedInTurn) {
   EXPECT_EQ(beep.Count(), 0);
 }
 
-// In either key tip mode a letter that begins no tip sounds one beep; one
-// that begins or completes a tip sounds none.
+// In either key tip mode a letter that begins no tip sounds one beep and
+// leaves the mode, its badges and the letters typed so far as they were;
+// one that begins or completes a tip sounds none.
 TEST_F(PreviewLists, ALetterThatBeginsNoTipBeeps) {
   files->ShortCutSubItemsHint = "FL";
   files->SubItems()->Items(1)->ShortCutHint = "SV";
@@ -530,9 +540,73 @@ TEST_F(PreviewLists, ALetterThatBeginsNoTipBeeps) {
     menu->ShowMenuKeyTips();
     for (char32_t ch : c.before) desk.Type(ch);
     beep.Beeps.clear();
+    const bool itemMode = Panel()->ItemKeyTipMode(), subMode = Panel()->SubItemKeyTipMode();
+    const std::string typed = Panel()->TypedText();
     desk.Type(c.typed);
     EXPECT_EQ(beep.Count(), c.beeps) << c.what;
+    if (c.beeps == 0) continue;
+    EXPECT_EQ(Panel()->ItemKeyTipMode(), itemMode) << c.what;
+    EXPECT_EQ(Panel()->SubItemKeyTipMode(), subMode) << c.what;
+    EXPECT_EQ(Panel()->TypedText(), typed) << c.what;
+    EXPECT_TRUE(itemMode ? files->SubItemsKeyTipShown : files->SubItems()->Items(1)->KeyTipShown) << c.what;
   }
+}
+
+// Before each showing the actions of the items and of their sub items
+// update themselves, and the menu is laid out for what they say; the
+// menu-level list and the bottom buttons are not asked.
+TEST_F(PreviewLists, TheEntriesActionsUpdateBeforeTheMenuShows) {
+  std::vector<std::string> updated;
+  auto action = [&](const char* Name, std::function<void()> Then = nullptr) {
+    auto* a = new TAction(&desk.App());
+    a->SetCaption(Name);
+    a->OnUpdate = [&updated, Name, Then](TObject*) {
+      updated.push_back(Name);
+      if (Then) Then();
+    };
+    return a;
+  };
+  TAction* publishing = nullptr;
+  publishing = action("publish", [&] { publishing->SetEnabled(false); });
+  publish->SetAction(publishing);
+  files->SubItems()->Items(0)->SetAction(action("recent"));
+  menu->SubMenuItems()->Add()->SetAction(action("menu-level"));
+  menu->Buttons()->Items(0)->SetAction(action("button"));
+  menu->HideMenu();
+  Open();
+  EXPECT_EQ(updated, (std::vector<std::string>{"recent", "publish"}));
+  EXPECT_FALSE(Panel()->ItemStateOf(3).Enabled);
+  EXPECT_EQ(Panel()->ItemAt(ItemCentre(3)), 3);
+  desk.Click(Panel(), ItemCentre(3));
+  EXPECT_TRUE(clicks.empty()) << "the action disabled it before the menu showed";
+}
+
+// A picture read from a layout knows its size only once measured. A
+// disabled sub item with a picture and a disabled picture is measured by
+// its picture but drawn with its disabled one: that one is measured too
+// before it is placed, centred in its row with the title after it.
+TEST_F(PreviewLists, ADisabledPictureFromALayoutIsMeasuredBeforeItIsPlaced) {
+  auto picture = [](TGDIPPicture* Into, TColor Color) {
+    TBitmap b(8, 8);
+    b.Canvas()->Brush()->SetColor(Color);
+    b.Canvas()->FillRect({0, 0, 8, 8});
+    b.Canvas()->SetPixel(0, 7, clYellow);  // a bitmap's transparent colour is its bottom-left pixel's
+    TMemoryStream bytes;
+    b.SaveToStream(bytes);
+    bytes.SetPosition(0);
+    Into->ReadData(bytes);  // as a layout reads it
+  };
+  TAdvPreviewSubMenuItem* old = files->SubItems()->Items(2);
+  picture(old->Picture(), clBlue);
+  picture(old->DisabledPicture(), clRed);
+  Reopen();
+  Panel()->SetHotItem(0, true);
+  Panel()->OpenList(1);
+  desk.Paint();
+  const TRect r = Panel()->SubItemRectOf(2);
+  const int left = r.Left + files->SubMenuItemSpacing, middle = (r.Top + r.Bottom) / 2;
+  EXPECT_EQ(At(left + 4, middle - 3), clRed);
+  EXPECT_EQ(At(left + 4, middle + 3), clRed);
 }
 
 // One walk through the keys, the state checked after each: the arrows
