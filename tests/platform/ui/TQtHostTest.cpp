@@ -99,25 +99,29 @@ class Recorder : public IHostListener {
   }
 };
 
-QWindow* OnlyWindow() {
-  const QWindowList all = QGuiApplication::topLevelWindows();
-  return all.size() == 1 ? all.front() : nullptr;
-}
+// A host with one window, whose events the test sends as Qt would.
+struct QtHostEvents : ::testing::Test {
+  TQtHost host;
+  Recorder recorder;
+  QWindow* window = nullptr;
+  void SetUp() override {
+    host.SetListener(&recorder);
+    THostWindowParams p;
+    p.Bounds = TRect::Bounds(10, 10, 200, 100);
+    host.CreateWindow(p);
+    const QWindowList all = QGuiApplication::topLevelWindows();
+    ASSERT_EQ(all.size(), 1);
+    window = all.front();
+  }
+  void TearDown() override { host.SetListener(nullptr); }
+};
 
 }  // namespace
 
 // AltGr types characters; it is not Alt, so it starts no key tips and the
 // characters it types carry no Alt. A failure in a handler reaches the
 // listener's failure report instead of unwinding through Qt.
-TEST(QtHost, AltGrIsNotAltAndAFailingHandlerIsReported) {
-  TQtHost host;
-  Recorder recorder;
-  host.SetListener(&recorder);
-  THostWindowParams p;
-  p.Bounds = TRect::Bounds(10, 10, 200, 100);
-  host.CreateWindow(p);
-  QWindow* window = OnlyWindow();
-  ASSERT_TRUE(window);
+TEST_F(QtHostEvents, AltGrIsNotAltAndAFailingHandlerIsReported) {
   QKeyEvent altGr(QEvent::KeyPress, Qt::Key_AltGr, Qt::GroupSwitchModifier);
   QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, Qt::GroupSwitchModifier, QString::fromUtf8("\u20AC"));
   QCoreApplication::sendEvent(window, &altGr);
@@ -132,20 +136,11 @@ TEST(QtHost, AltGrIsNotAltAndAFailingHandlerIsReported) {
   recorder.raiseOnKey = true;
   QCoreApplication::sendEvent(window, &euro);
   EXPECT_EQ(recorder.failures, (std::vector<std::string>{"key handler failed"}));
-  host.SetListener(nullptr);
 }
 
 // A mouse event's window point is its screen point less the window's origin
 // as the event shows it, so the two always agree on where the window is.
-TEST(QtHost, AMouseEventsPointsAgreeOnTheWindowsOrigin) {
-  TQtHost host;
-  Recorder recorder;
-  host.SetListener(&recorder);
-  THostWindowParams p;
-  p.Bounds = TRect::Bounds(10, 10, 200, 100);
-  host.CreateWindow(p);
-  QWindow* window = OnlyWindow();
-  ASSERT_TRUE(window);
+TEST_F(QtHostEvents, AMouseEventsPointsAgreeOnTheWindowsOrigin) {
   // Points of a window whose origin is (300.4, 200.6) at a fractional density.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(20.7, 10.2), QPointF(321.1, 210.8), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -154,5 +149,4 @@ TEST(QtHost, AMouseEventsPointsAgreeOnTheWindowsOrigin) {
   const THostMouseEvent& m = recorder.mice[0];
   EXPECT_EQ(m.Screen, (TPoint{321, 210}));
   EXPECT_EQ(m.Screen - m.Pos, (TPoint{300, 201}));
-  host.SetListener(nullptr);
 }
