@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "HtmlAnchor.h"
 #include "PanelText.h"
@@ -240,7 +241,7 @@ void TAdvOfficeStatusBar::Tick() {
       }
       case psAnimation:
         if (TCustomImageList* frames = p.AnimationImages(); frames && frames->Count() > 0 && p.Animated() &&
-                                                            tick_ % (p.AnimationDelay() + 1) == 0) {
+                                                            tick_ % (int64_t{p.AnimationDelay()} + 1) == 0) {
           p.AnimationFrame = (p.AnimationFrame + 1) % frames->Count();
           InvalidateRect(PanelRect(i), false);
         }
@@ -286,7 +287,8 @@ void TAdvOfficeStatusBar::Paint() {
     const int b = H - 1;
     const TPoint dots[] = {{5, b - 4}, {9, b - 4}, {13, b - 4}, {9, b - 8}, {13, b - 8}, {13, b - 12}};
     const TColor shade = BlendColor(s.PanelAppearanceDark().Values().Color, clWhite, 50);
-    for (const auto& [colour, shift] : {std::pair{shade, 0}, std::pair{BlendColor(s.BorderColor(), clWhite, 100), -1}}) {
+    // Each dot with a white highlight one pixel up and left.
+    for (const auto& [colour, shift] : {std::pair{shade, 0}, std::pair{TColor{clWhite}, -1}}) {
       c.Brush()->SetColor(colour);
       for (TPoint d : dots) c.FillRect(TRect::Bounds(g.Left + d.X + shift, d.Y + shift, 2, 2));
     }

@@ -4,6 +4,7 @@
 // form's sizing through.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "os/TFakeShell.h"
 #include "core/TStringList.h"
 #include "draw/TAdvOfficeStatusBarOfficeStyler.h"
+#include "graphics/TBitmap.h"
 #include "hint/TAdvHintInfo.h"
 #include "statusbar/PanelText.h"
 #include "statusbar/StatusPanelGeometry.h"
@@ -20,6 +22,7 @@
 #include "ui/Messages.h"
 #include "ui/THintInfo.h"
 #include "ui/TCustomForm.h"
+#include "ui/TCustomImageList.h"
 
 namespace {
 
@@ -174,6 +177,46 @@ TEST_F(StatusBar, AButtonPanelShowsItsDownLookWhilePressed) {
   EXPECT_NE(desk.Pixel(bar, 250, 1), dark.BorderColorDown);
   desk.MoveTo(form, {10, 10});
   EXPECT_EQ(bar->HotPanel(), -1) << "leaving the bar releases it";
+}
+
+TEST_F(StatusBar, TheSizeGripsDotsAreTheDarkColourHalfWhiteUnderWhiteHighlights) {
+  form->SetBorderStyle(bsSizeable);
+  bar->Invalidate();
+  desk.Paint();
+  // The grip's rectangle starts 18 pixels from the right; its lowest row of
+  // dots lies 4 rows over the bottom row (b = 18).
+  const int g = 574 - 18, b = 18;
+  for (const TPoint d : {TPoint{5, b - 4}, TPoint{9, b - 4}, TPoint{13, b - 4}, TPoint{9, b - 8}, TPoint{13, b - 8},
+                         TPoint{13, b - 12}}) {
+    SCOPED_TRACE(testing::Message() << d.X << "," << d.Y);
+    // Luna's dark Color 0xF8DCC5 blended half with white.
+    EXPECT_TRUE(Near(desk.Pixel(bar, g + d.X + 1, d.Y + 1), 0xFCEEE2, 1)) << "the dot";
+    EXPECT_EQ(desk.Pixel(bar, g + d.X - 1, d.Y - 1), clWhite) << "its highlight, one pixel up and left";
+  }
+}
+
+TEST_F(StatusBar, AnAnimationAdvancesEveryDelayPlusOneTicksOfTheCounterEvenAtTheLargestDelay) {
+  TCustomImageList frames(nullptr);
+  TBitmap strip(16 * 30, 16);
+  frames.Add(strip);
+  ASSERT_EQ(frames.Count(), 30);
+  TAdvOfficeStatusPanel& p = bar->Panels(1);
+  p.SetStyle(psAnimation);
+  p.SetAnimationImages(&frames);
+  p.SetAnimated(true);
+  // The counter runs 1..10, 0, 1..10, 0 over 22 ticks.
+  const struct {
+    int Delay, Advances;
+  } cases[] = {{0, 22}, {1, 12}, {4, 6}, {INT_MAX, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Delay);
+    while (bar->TickCount() != 0) bar->Tick();
+    p.AnimationFrame = 0;
+    p.SetAnimationDelay(c.Delay);
+    for (int i = 0; i < 22; ++i) bar->Tick();
+    EXPECT_EQ(p.AnimationFrame, c.Advances);
+  }
+  p.SetAnimationImages(nullptr);
 }
 
 TEST_F(StatusBar, AFreedStylerLeavesTheInternalOne) {
