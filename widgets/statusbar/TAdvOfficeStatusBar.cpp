@@ -451,6 +451,11 @@ void TAdvOfficeStatusBar::PaintProgress(const TAdvOfficeStatusPanel& Panel, cons
     }
   };
   const int inner = G.Width();
+  // Not smooth: the fill is cut into blocks by 2-pixel gaps every 9 pixels
+  // from 8 pixels in, through which what lies behind shows.
+  const int saved = c.SaveDC();
+  if (!v.CompletionSmooth)
+    for (int x = G.Left + 8; x < G.Left + GaugeFill(inner, p); x += 9) c.ExcludeClipRect({x, G.Top, x + 2, G.Bottom});
   if (v.Stacked) {
     const int a = std::min(p, v.Level1Perc), b = std::min(p, v.Level2Perc);
     fill(G.Left, G.Left + GaugeFill(inner, a), levels[0]);
@@ -460,11 +465,7 @@ void TAdvOfficeStatusBar::PaintProgress(const TAdvOfficeStatusPanel& Panel, cons
     const int level = p < v.Level1Perc ? 0 : p < v.Level2Perc ? 1 : p > 99 ? 3 : 2;
     fill(G.Left, G.Left + GaugeFill(inner, p), levels[level]);
   }
-  if (!v.CompletionSmooth && v.BackGround != clNone) {
-    // Blocks: 2-pixel gaps every 9 pixels from 8 pixels in.
-    c.Brush()->SetColor(v.BackGround);
-    for (int x = G.Left + 8; x < G.Left + GaugeFill(inner, p); x += 9) c.FillRect({x, G.Top, x + 2, G.Bottom});
-  }
+  c.RestoreDC(saved);
   std::string indication;
   if (v.Indication == piPercentage) indication = std::to_string(p) + "%";
   if (v.Indication == piAbsolute) indication = std::to_string(v.Position);

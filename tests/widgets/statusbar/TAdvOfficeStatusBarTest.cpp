@@ -349,6 +349,35 @@ TEST_F(StatusBar, TheGaugeTakesTheColoursOfItsLevel) {
   EXPECT_NE(desk.Pixel(bar, bar->PanelRect(1).Left + 6, 9), v.Level0Color);
 }
 
+TEST_F(StatusBar, AGaugeNotSmoothIsCutIntoBlocksWhoseGapsShowWhatIsBehind) {
+  TAdvOfficeStatusPanel& gauge = bar->Panels(1);
+  gauge.SetStyle(psProgress);
+  TProgressValues v = gauge.Progress().Values();
+  v.ShowGradient = false;
+  v.Indication = piNone;
+  v.Position = 100;
+  // The gauge spans the content rectangle from x 152; gaps are 2 pixels
+  // every 9 from 8 pixels in. Row 9 starts the panel's lower half.
+  const int left = 152, y = 9;
+  const struct {
+    const char* Name;
+    TColor BackGround;
+    bool Smooth;
+    TColor Gap;
+  } cases[] = {{"no background: the panel's lower half (Luna dark ColorMirror)", clNone, false, 0xEAB690},
+               {"a background", clWhite, false, clWhite},
+               {"smooth", clNone, true, v.Level3Color}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    v.BackGround = c.BackGround;
+    v.CompletionSmooth = c.Smooth;
+    gauge.Progress().Set(v);
+    desk.Paint();
+    for (int x : {left + 8, left + 9, left + 17, left + 18, left + 188}) EXPECT_TRUE(Near(desk.Pixel(bar, x, y), c.Gap, 4)) << x;
+    for (int x : {left + 7, left + 10, left + 16, left + 19}) EXPECT_EQ(desk.Pixel(bar, x, y), v.Level3Color) << x;
+  }
+}
+
 TEST_F(StatusBar, AnAutoSizedPanelFollowsItsText) {
   TAdvOfficeStatusPanel& p = bar->Panels(1);
   p.SetAutoSize(true);
