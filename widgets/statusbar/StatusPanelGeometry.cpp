@@ -23,6 +23,11 @@ std::vector<TRect> PanelRects(const std::vector<int>& Widths, int StretchPanel, 
   return rects;
 }
 
+TRect PanelContentRect(const TRect& Span, bool BorderLine, int GripRoom) {
+  const int rows = BorderLine ? 1 : 0;
+  return {Span.Left + 2, Span.Top + rows + 2, Span.Right - 2 - GripRoom, Span.Bottom - rows - 2};
+}
+
 int GaugePercent(int Min, int Max, int Position) {
   if (Max <= Min) return 0;
   const long long span = static_cast<long long>(Max) - Min;

@@ -209,6 +209,23 @@ int TAdvOfficeStatusBar::PanelAt(TPoint P) const {
   return -1;
 }
 
+const statusbar::TVistaBackgroundValues& TAdvOfficeStatusBar::PanelLook(int Index) const {
+  const TCustomAdvOfficeStatusBarStyler& s = *CurrentStyler();
+  return Panels(Index).AppearanceStyle() == psDark ? s.PanelAppearanceDark().Values()
+                                                   : s.PanelAppearanceLight().Values();
+}
+
+TRect TAdvOfficeStatusBar::ContentRect(int Index) const {
+  const bool grip = Index == PanelCount() - 1 && GripShows();
+  return PanelContentRect(PanelRect(Index), CurrentStyler()->BorderColor() != clNone, grip ? kGripRoom : 0);
+}
+
+TRect TAdvOfficeStatusBar::MarkupRect(int Index) const {
+  const TRect c = ContentRect(Index);
+  const TAdvOfficeStatusPanel& p = Panels(Index);
+  return {c.Left + p.HTMLOffsetX(), c.Top + p.HTMLOffsetY(), c.Right, c.Bottom};
+}
+
 bool TAdvOfficeStatusBar::GripShows() const {
   const auto* form = dynamic_cast<const TCustomForm*>(Parent());
   return SizeGrip && form && (form->BorderStyle() == bsSizeable || form->BorderStyle() == bsSizeToolWin) &&
@@ -319,8 +336,7 @@ void TAdvOfficeStatusBar::PaintPanel(int Index, const TRect& Span) {
   const TCustomAdvOfficeStatusBarStyler& s = *CurrentStyler();
   if (s.BorderColor() != clNone) P = {P.Left, P.Top + 1, P.Right, P.Bottom - 1};
   TAdvOfficeStatusPanel& panel = Panels(Index);
-  const statusbar::TVistaBackgroundValues& v =
-      panel.AppearanceStyle() == psDark ? s.PanelAppearanceDark().Values() : s.PanelAppearanceLight().Values();
+  const statusbar::TVistaBackgroundValues& v = PanelLook(Index);
   const bool down = panel.Button() && Index == downPanel_;
   const bool hot = panel.Button() && Index == hotPanel_ && !down;
   const TColor color = down ? v.ColorDown : hot ? v.ColorHot : v.Color;
@@ -350,8 +366,7 @@ void TAdvOfficeStatusBar::PaintPanel(int Index, const TRect& Span) {
     DrawStatusPanelStepGradient(c, c2, c3, 40, {P.Left + 1, P.Top, P.Left + 2, middle}, false);
     DrawStatusPanelStepGradient(c, c3, c2, 40, {P.Left + 1, middle, P.Left + 2, P.Bottom}, false);
   }
-  TRect C{P.Left + 2, P.Top + 2, P.Right - 2, P.Bottom - 2};
-  if (Index == PanelCount() - 1 && GripShows()) C.Right -= kGripRoom;
+  const TRect C = ContentRect(Index);
   if (C.Width() <= 0 || C.Height() <= 0) return;
   TFont font;
   font.Assign(Font());
@@ -361,10 +376,11 @@ void TAdvOfficeStatusBar::PaintPanel(int Index, const TRect& Span) {
     OnDrawPanel(this, &panel, Span);
     return;
   }
-  PaintPanelContent(panel, C, font);
+  PaintPanelContent(Index, C, font);
 }
 
-void TAdvOfficeStatusBar::PaintPanelContent(TAdvOfficeStatusPanel& Panel, const TRect& C, const TFont& Font) {
+void TAdvOfficeStatusBar::PaintPanelContent(int Index, const TRect& C, const TFont& Font) {
+  TAdvOfficeStatusPanel& Panel = Panels(Index);
   TCanvas& c = *Canvas();
   const bool enabled = Panel.Enabled();
   auto drawImage = [&](TCustomImageList* List, int Index, int X) {
@@ -385,7 +401,7 @@ void TAdvOfficeStatusBar::PaintPanelContent(TAdvOfficeStatusPanel& Panel, const 
       o.AnchorColor = URLColor;
       o.ShadowColor = 0x808080;
       o.BlinkOn = tick_ > 5;
-      RenderHtml(c, Panel.Text(), {C.Left + Panel.HTMLOffsetX(), C.Top + Panel.HTMLOffsetY(), C.Right, C.Bottom}, o);
+      RenderHtml(c, Panel.Text(), MarkupRect(Index), o);
       return;
     }
     case psEllipsText:
@@ -479,17 +495,16 @@ void TAdvOfficeStatusBar::PaintProgress(const TAdvOfficeStatusPanel& Panel, cons
 std::string TAdvOfficeStatusBar::AnchorAt(TPoint P) {
   const int i = PanelAt(P);
   if (i < 0 || Panels(i).Style() != psHTML) return {};
-  const TAdvOfficeStatusPanel& panel = Panels(i);
-  const TRect r = PanelRect(i);
   TCanvas& c = *Canvas();
   c.Font()->Assign(Font());
+  c.Font()->SetStyle(PanelLook(i).TextStyle);
   THtmlRenderOptions o;
   o.MeasureOnly = true;
   o.Hit = P;
   o.Images = Images();
   o.Pictures = PictureContainer;
-  const THtmlRenderResult res = RenderHtml(
-      c, panel.Text(), {r.Left + panel.HTMLOffsetX(), r.Top + panel.HTMLOffsetY(), r.Right, r.Bottom}, o);
+  // The very rectangle the text is painted in.
+  const THtmlRenderResult res = RenderHtml(c, Panels(i).Text(), MarkupRect(i), o);
   return res.OverAnchor ? res.Anchor : std::string();
 }
 

@@ -21,6 +21,9 @@ class IShell;
 class TAdvHintInfo;
 class TCustomAdvOfficeStatusBarStyler;
 class TCustomImageList;
+namespace statusbar {
+struct TVistaBackgroundValues;
+}
 
 using TPanelClick = std::function<void(TObject* Sender, int PanelIndex)>;
 using TAnchorClick = std::function<void(TObject* Sender, const std::string& Anchor)>;
@@ -108,8 +111,13 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   void TextChanged(TAdvOfficeStatusPanel& Panel);
   void AutoSizePanel(TAdvOfficeStatusPanel& Panel);
   void PaintPanel(int Index, const TRect& P);
-  void PaintPanelContent(TAdvOfficeStatusPanel& Panel, const TRect& C, const TFont& Font);
+  void PaintPanelContent(int Index, const TRect& C, const TFont& Font);
   void PaintProgress(const TAdvOfficeStatusPanel& Panel, const TRect& C, const TFont& Font);
+  // The colour set panel Index paints with.
+  const statusbar::TVistaBackgroundValues& PanelLook(int Index) const;
+  // Where panel Index's content is painted, and its markup within that.
+  TRect ContentRect(int Index) const;
+  TRect MarkupRect(int Index) const;
   // The anchor of a markup panel under a client point, or empty.
   std::string AnchorAt(TPoint P);
   void SetAnchor(const std::string& Anchor);

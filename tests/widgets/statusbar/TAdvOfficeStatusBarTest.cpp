@@ -4,6 +4,7 @@
 // form's sizing through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -271,6 +272,38 @@ TEST_F(StatusBar, WebAndMailAnchorsOpenThroughTheShellOthersReachTheEvent) {
     desk.MoveTo(form, {10, 10});
   }
   EXPECT_EQ(entered.size(), 5u) << "each anchor entered once";
+}
+
+TEST_F(StatusBar, AnAnchorIsFoundWhereItIsPainted) {
+  std::string under;
+  bar->OnAnchorEnter = [&](TObject*, const std::string& A) { under = A; };
+  bar->OnAnchorExit = [&](TObject*, const std::string&) { under.clear(); };
+  auto anchorAt = [&](TPoint P) {
+    desk.MoveTo(bar, {140, 9});  // plain panel, off the anchor
+    desk.MoveTo(bar, P);
+    return under;
+  };
+  bar->Panels(0).SetText("<A \"go\">WWWW</A>");
+  // In the look's own text style too, which widens the text.
+  for (const TFontStyles style : {TFontStyles{}, TFontStyles{fsBold}}) {
+    SCOPED_TRACE(style.Contains(fsBold) ? "bold" : "plain");
+    styler->PanelAppearanceDark().Set(&statusbar::TVistaBackgroundValues::TextStyle, style);
+    desk.Paint();
+    // The anchor's text is blue (URLColor) on the light panel.
+    std::vector<TPoint> painted;
+    TRect box{1000, 1000, -1, -1};
+    for (int y = 1; y < 18; ++y)
+      for (int x = 1; x < 150; ++x)
+        if (GetRValue(desk.Pixel(bar, x, y)) < 0x60) {
+          painted.push_back({x, y});
+          box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x), std::max(box.Bottom, y)};
+        }
+    ASSERT_FALSE(painted.empty());
+    for (TPoint p : painted) EXPECT_EQ(anchorAt(p), "go") << p.X << "," << p.Y;
+    const int middle = (box.Top + box.Bottom) / 2;
+    EXPECT_EQ(anchorAt({box.Left - 2, middle}), "") << "left of the text";
+    EXPECT_EQ(anchorAt({box.Right + 3, middle}), "") << "right of the text";
+  }
 }
 
 TEST_F(StatusBar, AHintRequestPublishesThePanelsOfficeHintOrTheAnchorUnderTheMouse) {
