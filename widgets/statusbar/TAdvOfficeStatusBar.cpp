@@ -203,7 +203,7 @@ TRect TAdvOfficeStatusBar::PanelRect(int Index) const {
 }
 
 int TAdvOfficeStatusBar::PanelAt(TPoint P) const {
-  if (P.Y <= 0 || P.Y >= Height()) return -1;
+  if (simplePanel_ || P.Y <= 0 || P.Y >= Height()) return -1;
   for (int i = 0; i < PanelCount(); ++i)
     if (const TRect r = PanelRect(i); P.X >= r.Left && P.X < r.Right) return i;
   return -1;
@@ -218,6 +218,10 @@ const statusbar::TVistaBackgroundValues& TAdvOfficeStatusBar::PanelLook(int Inde
 TRect TAdvOfficeStatusBar::ContentRect(int Index) const {
   const bool grip = Index == PanelCount() - 1 && GripShows();
   return PanelContentRect(PanelRect(Index), CurrentStyler()->BorderColor() != clNone, grip ? kGripRoom : 0);
+}
+
+TRect TAdvOfficeStatusBar::SimpleTextRect() const {
+  return {3, 3, Width() - 3 - (GripShows() ? kGripRoom : 0), Height() - 1};
 }
 
 TRect TAdvOfficeStatusBar::MarkupRect(int Index) const {
@@ -238,6 +242,7 @@ void TAdvOfficeStatusBar::Tick() {
   ++tick_;
   if (tick_ > 10) tick_ = 0;
   const TSystemTime now = Application ? Application->WallClock().Now() : TSystemTime{};
+  if (simplePanel_ && (tick_ == 5 || tick_ == 10) && HasBlink(simpleText_)) Invalidate();
   for (int i = 0; i < PanelCount() && !alive.expired(); ++i) {
     TAdvOfficeStatusPanel& p = Panels(i);
     switch (p.Style()) {
@@ -291,7 +296,7 @@ void TAdvOfficeStatusBar::Paint() {
     o.AnchorColor = URLColor;
     o.ShadowColor = 0x808080;
     o.BlinkOn = tick_ > 5;
-    RenderHtml(c, simpleText_, {3, 3, W - 3 - (GripShows() ? kGripRoom : 0), H - 1}, o);
+    RenderHtml(c, simpleText_, SimpleTextRect(), o);
   } else {
     // Only the panels the repaint reaches (a clock tick: its own).
     const TRect clip = c.ClipRect();
@@ -493,18 +498,24 @@ void TAdvOfficeStatusBar::PaintProgress(const TAdvOfficeStatusPanel& Panel, cons
 // --- mouse -------------------------------------------------------------------------------------
 
 std::string TAdvOfficeStatusBar::AnchorAt(TPoint P) {
-  const int i = PanelAt(P);
-  if (i < 0 || Panels(i).Style() != psHTML) return {};
   TCanvas& c = *Canvas();
   c.Font()->Assign(Font());
-  c.Font()->SetStyle(PanelLook(i).TextStyle);
+  const std::string* text = &simpleText_;
+  TRect r = SimpleTextRect();
+  if (!simplePanel_) {
+    const int i = PanelAt(P);
+    if (i < 0 || Panels(i).Style() != psHTML) return {};
+    c.Font()->SetStyle(PanelLook(i).TextStyle);
+    text = &Panels(i).Text();
+    r = MarkupRect(i);
+  }
   THtmlRenderOptions o;
   o.MeasureOnly = true;
   o.Hit = P;
   o.Images = Images();
   o.Pictures = PictureContainer;
   // The very rectangle the text is painted in.
-  const THtmlRenderResult res = RenderHtml(c, Panels(i).Text(), MarkupRect(i), o);
+  const THtmlRenderResult res = RenderHtml(c, *text, r, o);
   return res.OverAnchor ? res.Anchor : std::string();
 }
 
@@ -595,13 +606,15 @@ void TAdvOfficeStatusBar::WndProc(TMessage& M) {
     case CM_HINTSHOW: {
       auto* info = reinterpret_cast<THintInfo*>(M.LParam);
       const int i = PanelAt(info->CursorPos);
-      if (i < 0) {
+      const bool anchorHint = AnchorHint && !anchor_.empty();
+      if (i < 0 && !anchorHint) {
         M.Result = 1;
         return;
       }
       // The hint window asks the bar for "OfficeHint" next: the panel's
-      // own, or the anchor as notes without a title.
-      if (AnchorHint && !anchor_.empty()) {
+      // own, or the anchor (of a panel or the simple text) as notes
+      // without a title.
+      if (anchorHint) {
         const TAdvHintInfo blank;
         panelHint_->Assign(&blank);
         panelHint_->Notes()->SetText(anchor_);
@@ -610,7 +623,7 @@ void TAdvOfficeStatusBar::WndProc(TMessage& M) {
       } else {
         panelHint_->Assign(Panels(i).OfficeHint());
       }
-      info->CursorRect = PanelRect(i);
+      info->CursorRect = i >= 0 ? PanelRect(i) : ClientRect();
       if (info->HintStr.empty() && panelHint_->IsEmpty()) M.Result = 1;
       return;
     }

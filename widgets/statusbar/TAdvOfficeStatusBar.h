@@ -74,7 +74,8 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   // The painted rectangle of panel Index; its hit rectangle starts a row
   // lower.
   TRect PanelRect(int Index) const;
-  // The panel under a client point (0 < y < H), or -1.
+  // The panel under a client point (0 < y < H), or -1; always -1 while
+  // the simple panel hides the panels.
   int PanelAt(TPoint P) const;
   int HotPanel() const { return hotPanel_; }
   int DownPanel() const { return downPanel_; }
@@ -118,6 +119,8 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   // Where panel Index's content is painted, and its markup within that.
   TRect ContentRect(int Index) const;
   TRect MarkupRect(int Index) const;
+  // Where the simple panel's markup is painted.
+  TRect SimpleTextRect() const;
   // The anchor of a markup panel under a client point, or empty.
   std::string AnchorAt(TPoint P);
   void SetAnchor(const std::string& Anchor);

@@ -306,6 +306,71 @@ TEST_F(StatusBar, AnAnchorIsFoundWhereItIsPainted) {
   }
 }
 
+// The simple panel hides the panels: the mouse, hints and anchors meet
+// the simple text, never a hidden panel.
+TEST_F(StatusBar, TheSimplePanelAloneAnswersTheMouseHintsAndAnchors) {
+  bar->Panels(0).SetText("<A \"hidden\">WWWWWWWWWWWWWWWWWWWW</A>");
+  bar->Panels(0).OfficeHint()->Title = "Statusbar";
+  bar->Panels(1).SetButton(true);
+  bar->SetSimplePanel(true);
+  bar->SetSimpleText("<A \"go\">WWWW</A>");
+  std::vector<int> clicked;
+  bar->OnPanelClick = [&](TObject*, int Index) { clicked.push_back(Index); };
+  std::string under;
+  bar->OnAnchorEnter = [&](TObject*, const std::string& A) { under = A; };
+  bar->OnAnchorExit = [&](TObject*, const std::string&) { under.clear(); };
+  desk.Paint();
+
+  desk.MoveTo(bar, {250, 9});
+  EXPECT_EQ(bar->HotPanel(), -1) << "a hidden button panel is never hot";
+  desk.Press();
+  EXPECT_EQ(bar->DownPanel(), -1);
+  desk.Release();
+  EXPECT_EQ(clicked, std::vector<int>{-1}) << "no panel is under the mouse";
+
+  // The simple text's anchor, blue on the light look, is found where its
+  // letters are painted; the hidden panel's anchor under it is not. (The
+  // underline, its lowest row, is drawn just under the text's cell.)
+  std::vector<TPoint> painted;
+  for (int y = 1; y < 18; ++y)
+    for (int x = 1; x < 150; ++x)
+      if (GetRValue(desk.Pixel(bar, x, y)) < 0x60) painted.push_back({x, y});
+  ASSERT_FALSE(painted.empty());
+  const int underline =
+      std::max_element(painted.begin(), painted.end(), [](TPoint A, TPoint B) { return A.Y < B.Y; })->Y;
+  std::erase_if(painted, [&](TPoint P) { return P.Y == underline; });
+  for (TPoint p : painted) {
+    desk.MoveTo(bar, {250, 9});
+    desk.MoveTo(bar, p);
+    EXPECT_EQ(under, "go") << p.X << "," << p.Y;
+  }
+
+  auto ask = [&](TPoint At, THintInfo& Info) {
+    desk.MoveTo(bar, At);
+    Info.HintControl = bar;
+    Info.CursorPos = At;
+    return bar->Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&Info));
+  };
+  THintInfo plain;
+  EXPECT_EQ(ask({100, 9}, plain), 1) << "the hidden panel's hint is not offered";
+  bar->AnchorHint = true;
+  THintInfo anchor;
+  EXPECT_EQ(ask(painted.front(), anchor), 0);
+  EXPECT_EQ(anchor.HintStr, "go");
+  EXPECT_EQ(anchor.CursorRect, bar->ClientRect());
+
+  // Blinking simple text repaints on the counter's turns.
+  bar->SetSimpleText("<BLINK>on</BLINK>");
+  desk.Paint();
+  std::vector<int> repaintedAt;
+  for (int tick = 0; tick < 11; ++tick) {
+    bar->Tick();
+    if (bar->UpdateRegion().Intersects({3, 3, 100, 18})) repaintedAt.push_back(bar->TickCount());
+    desk.Paint();
+  }
+  EXPECT_EQ(repaintedAt, (std::vector<int>{5, 10}));
+}
+
 TEST_F(StatusBar, AHintRequestPublishesThePanelsOfficeHintOrTheAnchorUnderTheMouse) {
   bar->Panels(0).OfficeHint()->Title = "Statusbar";
   bar->Panels(0).OfficeHint()->Notes()->Add("The Office 2007 style statusbar appears here.");
@@ -406,7 +471,8 @@ TEST_F(StatusBar, AGaugeNotSmoothIsCutIntoBlocksWhoseGapsShowWhatIsBehind) {
     v.CompletionSmooth = c.Smooth;
     gauge.Progress().Set(v);
     desk.Paint();
-    for (int x : {left + 8, left + 9, left + 17, left + 18, left + 188}) EXPECT_TRUE(Near(desk.Pixel(bar, x, y), c.Gap, 4)) << x;
+    for (int x : {left + 8, left + 9, left + 17, left + 18, left + 188})
+      EXPECT_TRUE(Near(desk.Pixel(bar, x, y), c.Gap, 4)) << x;
     for (int x : {left + 7, left + 10, left + 16, left + 19}) EXPECT_EQ(desk.Pixel(bar, x, y), v.Level3Color) << x;
   }
 }
