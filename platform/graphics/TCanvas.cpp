@@ -403,9 +403,15 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
   bool needsSource = ((index >> 2) & 0x33) != (index & 0x33);
   const TSurface& target = *dc_->Surface();
   const QPoint off = dc_->DeviceOffset();
-  const QRectF to(Dest.Left, Dest.Top, Dest.Width(), Dest.Height());
+  const QRect destOnImage = ToQRect(Dest).translated(off);
+  // Only the part of Dest that the clip lets through is made and drawn, so
+  // a stretch reaching far past the clip costs no more than what shows.
+  const QRect shown = dc_->ImageClip().boundingRect().intersected(destOnImage);
+  if (shown.isEmpty()) return;
+  const QRectF to(shown.translated(-off));
   // Rectangles are in layout pixels; images hold device pixels.
-  const QSize deviceSize = target.DeviceRect(ToQRect(Dest).translated(off)).size();
+  const QRect deviceDest = target.DeviceRect(destOnImage);
+  const QRect deviceShown = target.DeviceRect(shown);
   QImage src;
   if (needsSource) {
     if (!Source || !Source->dc_ || SourceRect.IsEmpty()) return;
@@ -420,15 +426,26 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
         logical.size() == QSize(Dest.Width(), Dest.Height()) && image->rect().contains(pixels)) {
       QPainter& p = Prepare(dc_->Painter());
       p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(to, *image, QRectF(pixels));
+      p.drawImage(QRectF(Dest.Left, Dest.Top, Dest.Width(), Dest.Height()), *image, QRectF(pixels));
       p.setCompositionMode(QPainter::CompositionMode_SourceOver);
       return;
     }
     src = image->copy(pixels);
-    // A picture of another density is scaled smoothly, a stretch of the
-    // same density pixel by pixel.
-    if (src.size() != deviceSize)
-      src = src.scaled(deviceSize, Qt::IgnoreAspectRatio, sameScale ? Qt::FastTransformation : Qt::SmoothTransformation);
+    if (src.size() != deviceDest.size()) {
+      // A picture of another density is scaled smoothly, a stretch of the
+      // same density pixel by pixel; only the part that shows is made.
+      const bool opaque = src.format() == QImage::Format_RGB32;
+      QImage part(deviceShown.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+      part.fill(Qt::transparent);
+      QPainter sp(&part);
+      sp.setCompositionMode(QPainter::CompositionMode_Source);
+      sp.setRenderHint(QPainter::SmoothPixmapTransform, !sameScale);
+      sp.drawImage(QRectF(deviceDest.translated(-deviceShown.topLeft())), src);
+      sp.end();
+      src = std::move(part);
+    } else if (deviceShown != deviceDest) {
+      src = src.copy(deviceShown.translated(-deviceDest.topLeft()));
+    }
     src.setDevicePixelRatio(target.Scale());
   }
   QPainter& p = Prepare(dc_->Painter());
@@ -438,7 +455,7 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return;
   }
-  QImage dst = dc_->Image()->copy(target.DeviceRect(ToQRect(Dest).translated(off))).convertToFormat(QImage::Format_RGB32);
+  QImage dst = dc_->Image()->copy(deviceShown).convertToFormat(QImage::Format_RGB32);
   uint32_t pat = static_cast<uint32_t>(ToQRgb(brush_->Color())) & 0x00FFFFFFu;
   for (int y = 0; y < dst.height(); ++y) {
     auto* d = reinterpret_cast<QRgb*>(dst.scanLine(y));

@@ -3,16 +3,61 @@
 // left the rectangle.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Resources.h"
+#include "core/TStream.h"
 #include "graphics/TBitmap.h"
+#include "picture/TGDIPPicture.h"
+#include "picture/TJPEGImage.h"
 #include "statusbar/IHtmlPictureContainer.h"
 #include "statusbar/RenderHtml.h"
 #include "ui/TCustomImageList.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVANE_ALLOCATOR_HOOKS 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define MORVANE_ALLOCATOR_HOOKS 1
+#endif
+#ifdef MORVANE_ALLOCATOR_HOOKS
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
+
+// The largest block allocated while one is watched, through the sanitizer
+// allocator's hooks (installed once: they cannot be taken out again).
+class TLargestAllocation {
+ public:
+  static bool Available() {
+#ifdef MORVANE_ALLOCATOR_HOOKS
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, size_t Size) {
+          if (watching_ && Size > largest_) largest_ = Size;
+        },
+        [](const volatile void*) {}) != 0;
+    return installed;
+#else
+    return false;
+#endif
+  }
+  TLargestAllocation() {
+    largest_ = 0;
+    watching_ = true;
+  }
+  ~TLargestAllocation() { watching_ = false; }
+  size_t Bytes() const { return largest_; }
+
+ private:
+  static inline std::atomic<bool> watching_ = false;
+  static inline std::atomic<size_t> largest_ = 0;
+};
 
 // A picture of any size that fills its rectangle with one colour.
 class TSolidPicture : public TGraphic {
@@ -346,6 +391,65 @@ TEST_F(RenderHtmlTest, TilingAPictureWithoutWidthOrHeightDrawsNothing) {
   Draw("<BODY BACKGROUND=\"flat\"><BODY BACKGROUND=\"thin\">", {0, 0, 40, 40});
   EXPECT_EQ(pictures.pictures[0].second->draws, 0);
   EXPECT_EQ(pictures.pictures[1].second->draws, 0);
+}
+
+// A picture stretched far past the clip is drawn in the part that shows;
+// nothing the size of the whole stretch is ever made.
+TEST_F(RenderHtmlTest, APictureStretchedFarPastTheClipAllocatesOnlyWhatIsDrawn) {
+  if (!TLargestAllocation::Available()) GTEST_SKIP() << "needs the sanitizer allocator's hooks";
+  class TNamed : public IHtmlPictureContainer {
+   public:
+    TGraphic* FindPicture(std::string_view) const override { return picture.get(); }
+    std::unique_ptr<TGraphic> picture;
+  } named;
+  auto load = [](std::unique_ptr<TGraphic> Picture, const char* File) {
+    const std::span<const uint8_t> bytes = FindResource(File);
+    TMemoryStream stream(bytes);
+    Picture->LoadFromStream(stream);
+    return Picture;
+  };
+  auto solid = [](bool Keyed) {
+    auto b = std::make_unique<TBitmap>(4, 4);
+    b->Canvas()->Brush()->SetColor(clLime);
+    b->Canvas()->FillRect({0, 0, 4, 4});
+    b->SetTransparent(Keyed);
+    b->SetTransparentColor(clRed);
+    return b;
+  };
+  struct Case {
+    const char* Name;
+    std::function<std::unique_ptr<TGraphic>()> Make;
+    bool WhiteCorner;  // what shows of the stretch is the picture's white top-left
+  };
+  const Case cases[] = {
+      {"bitmap", [&] { return solid(false); }, false},
+      {"keyed bitmap", [&] { return solid(true); }, false},
+      {"PNG", [&] { return load(std::make_unique<TGDIPPicture>(), "sample_pattern.png"); }, false},
+      {"JPEG", [&] { return load(std::make_unique<TJPEGImage>(), "tolvaris_logo.jpg"); }, true},
+  };
+  const TRect r{10, 10, 60, 40};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    named.picture = c.Make();
+    ASSERT_FALSE(named.picture->Empty());
+    Clear();
+    bitmap.EndPainting();
+    THtmlRenderOptions o;
+    o.Pictures = &named;
+    size_t largest = 0;
+    {
+      TLargestAllocation watch;
+      RenderHtml(Canvas(), "<IMG SRC=\"p\" WIDTH=\"10000\" HEIGHT=\"10000\">", r, o);
+      bitmap.EndPainting();
+      largest = watch.Bytes();
+    }
+    // The whole 300 x 100 target is 120,000 bytes; the stretch would be
+    // 400 million.
+    EXPECT_LT(largest, 1u << 20);
+    if (!c.WhiteCorner) EXPECT_TRUE(Touched(r));
+    EXPECT_FALSE(Touched({0, 0, 300, r.Top}));
+    EXPECT_FALSE(Touched({0, r.Top, r.Left, 100}));
+  }
 }
 
 TEST_F(RenderHtmlTest, LeavesTheCanvasAsItFoundIt) {
