@@ -60,6 +60,17 @@ QString StripPrefix(const QString& s, int* underline) {
   return out;
 }
 
+// Turns the painter about Cell by the font's orientation (counter-clockwise
+// on the screen), so that (0, 0) is the cell's top-left; false when the
+// font is upright and nothing was turned.
+bool TurnAbout(QPainter& p, TPoint Cell, int Orientation) {
+  if (Orientation % 3600 == 0) return false;
+  p.save();
+  p.translate(Cell.X, Cell.Y);
+  p.rotate(-Orientation / 10.0);
+  return true;
+}
+
 struct Line {
   QString text;
   int underline = -1;  // index in text, -1 for none
@@ -285,7 +296,7 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
   const TShapedText& line = h.Shaped(ToQString(Text));
   int w = line.advance;
   if (brush_->Style() != bsClear)
-    FillDeviceRect(TRect::Bounds(X, Y, w, h.metrics.ascent() + h.metrics.descent()), brush_->Color());
+    FillInCell({X, Y}, {0, 0, w, h.metrics.ascent() + h.metrics.descent()}, brush_->Color());
   DrawShaped(line, X, Y);
   penPos_ = {X + w, Y};
 }
@@ -302,6 +313,17 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, std::string_view Text) {
   RestoreDC(saved);
 }
 
+void TCanvas::FillInCell(TPoint Cell, const TRect& R, TColor Color) {
+  if (!dc_ || R.IsEmpty()) return;
+  QPainter& p = Prepare(dc_->Painter());
+  if (!TurnAbout(p, Cell, font_->Orientation())) {
+    FillDeviceRect(R.Offset(Cell.X, Cell.Y), Color);
+    return;
+  }
+  p.fillRect(ToQRect(R), ToQColor(Color));
+  p.restore();
+}
+
 void TCanvas::DrawShaped(const TShapedText& Line, int X, int Y) {
   const TFontHandle& h = font_->Handle();
   QPainter& p = Prepare(dc_->Painter());
@@ -309,7 +331,12 @@ void TCanvas::DrawShaped(const TShapedText& Line, int X, int Y) {
   p.setFont(h.font);
   p.setPen(ToQColor(font_->Color()));
   // A shaped line is placed by the top of its font's cell.
-  p.drawStaticText(QPoint(X, Y), Line.text);
+  if (!TurnAbout(p, {X, Y}, font_->Orientation())) {
+    p.drawStaticText(QPoint(X, Y), Line.text);
+    return;
+  }
+  p.drawStaticText(QPoint(0, 0), Line.text);
+  p.restore();
 }
 
 int TCanvas::DrawText(std::string_view Text, TRect& R, uint32_t Format) {
@@ -365,12 +392,12 @@ int TCanvas::DrawText(std::string_view Text, TRect& R, uint32_t Format) {
     int x = R.Left;
     if (Format & DT_CENTER) x = R.Left + (R.Width() - w) / 2;
     else if (Format & DT_RIGHT) x = R.Right - w;
-    if (brush_->Style() != bsClear) FillDeviceRect(TRect::Bounds(x, y, w, lineHeight), brush_->Color());
+    if (brush_->Style() != bsClear) FillInCell({x, y}, {0, 0, w, lineHeight}, brush_->Color());
     DrawShaped(*line, x, y);
     if (l.underline >= 0 && l.underline < text.size()) {
-      int ux = x + fm.horizontalAdvance(text.left(l.underline));
+      int ux = fm.horizontalAdvance(text.left(l.underline));
       int uw = fm.horizontalAdvance(text.mid(l.underline, 1));
-      FillDeviceRect(TRect::Bounds(ux, y + fm.ascent() + 1, uw, 1), font_->Color());
+      FillInCell({x, y}, TRect::Bounds(ux, fm.ascent() + 1, uw, 1), font_->Color());
     }
     y += lineHeight;
   }

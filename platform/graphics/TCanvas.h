@@ -140,8 +140,12 @@ class TCanvas : public TPersistent {
 
  private:
   void FillDeviceRect(const TRect& R, TColor Color);
-  // Draws a line shaped in the current font with the top of its cell at Y.
+  // Draws a line shaped in the current font with the top-left of its cell
+  // at (X, Y), turned about it by the font's orientation.
   void DrawShaped(const TShapedText& Line, int X, int Y);
+  // Fills R, given from the top-left of a text cell at Cell, turned with
+  // the font's text.
+  void FillInCell(TPoint Cell, const TRect& R, TColor Color);
   void DrawPenLine(TPoint From, TPoint To);
 
   std::unique_ptr<TPen> pen_;

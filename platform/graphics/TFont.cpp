@@ -45,8 +45,16 @@ void TFont::SetColor(TColor Value) {
   if (OnChange) OnChange(this);
 }
 
+void TFont::SetOrientation(int Value) {
+  if (orientation_ == Value) return;
+  // Drawing turns the font's text; the rasteriser's font stays.
+  orientation_ = Value;
+  if (OnChange) OnChange(this);
+}
+
 bool TFont::SameAs(const TFont& o) const {
-  return name_ == o.name_ && height_ == o.height_ && style_ == o.style_ && color_ == o.color_;
+  return name_ == o.name_ && height_ == o.height_ && style_ == o.style_ && color_ == o.color_ &&
+         orientation_ == o.orientation_;
 }
 
 void TFont::Assign(const TPersistent* Source) {
@@ -56,6 +64,7 @@ void TFont::Assign(const TPersistent* Source) {
     height_ = f->height_;
     style_ = f->style_;
     color_ = f->color_;
+    orientation_ = f->orientation_;
     Changed();
     return;
   }

@@ -1,6 +1,7 @@
-// A font description: face name, pixel height, style and colour. A
-// negative Height is the character height (em) in pixels, as the layouts
-// store it; Size is in points at 96 pixels per inch.
+// A font description: face name, pixel height, style, colour and the
+// turn its text is drawn with. A negative Height is the character height
+// (em) in pixels, as the layouts store it; Size is in points at 96 pixels
+// per inch.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,11 @@ class TFont : public TPersistent {
   void SetStyle(TFontStyles Value);
   TColor Color() const { return color_; }
   void SetColor(TColor Value);
+  // Tenths of a degree counter-clockwise (the window system's escapement):
+  // text is drawn turned about the top-left of its cell, and measured as
+  // upright.
+  int Orientation() const { return orientation_; }
+  void SetOrientation(int Value);
 
   void Assign(const TPersistent* Source) override;
   bool SameAs(const TFont& Other) const;
@@ -48,5 +54,6 @@ class TFont : public TPersistent {
   int height_ = -11;
   TFontStyles style_;
   TColor color_ = clWindowText;
+  int orientation_ = 0;
   mutable std::unique_ptr<TFontHandle> handle_;
 };

@@ -29,6 +29,7 @@ struct TRunFont {
   int Height = 0;
   TFontStyles Style;
   TColor Color = clBlack;
+  int Orientation = 0;  // tenths of a degree
 };
 
 // What flows from tag to tag and from line to line within one call.
@@ -176,6 +177,7 @@ void THtmlRenderer::SelectFont() {
   f.SetHeight(st_.Font.Height);
   f.SetStyle(st_.Font.Style);
   f.SetColor(st_.Font.Color);
+  f.SetOrientation(st_.Font.Orientation);
 }
 
 void THtmlRenderer::SelectBrush() {
@@ -195,7 +197,9 @@ void THtmlRenderer::DrawRun(const std::string& Run, const TRect& C, TColor Color
   canvas_.Font()->SetColor(Color);
   SelectBrush();
   TRect c = C;
-  canvas_.DrawText(Run, c, runFlags_);
+  // A turned run shows wherever it falls inside R, not only in its cell.
+  const bool turned = st_.Font.Orientation % 3600 != 0;
+  canvas_.DrawText(Run, c, runFlags_ | (turned ? DT_NOCLIP : 0));
 }
 
 void THtmlRenderer::FillBand(const TRect& Band, TColor Color) {
@@ -494,9 +498,9 @@ TTagOutcome THtmlRenderer::ApplyTag(std::string_view Tag, TPass& P, TLineMetrics
       break;
     case 'P': ApplyParagraph(Tag, up, P); break;
     case 'R':
-      // The canvas draws text upright only: the turned copy is the font
-      // itself, kept so that the closing tag restores the one before.
+      // The closing tag restores the font before.
       st_.Turned.push_back(f);
+      f.Orientation = ReadHtmlInt(FirstQuoted(Tag)).Value * 10;
       break;
     case 'S':
       if (c2 == '>') f.Style.Include(fsStrikeOut);
@@ -608,7 +612,7 @@ THtmlRenderResult THtmlRenderer::Render(std::string_view Markup) {
   TColor savedPen = canvas_.Pen()->Color();
   int savedPenWidth = canvas_.Pen()->Width();
   TPenStyle savedPenStyle = canvas_.Pen()->Style();
-  base_ = {font.Name(), font.Height(), font.Style(), font.Color()};
+  base_ = {font.Name(), font.Height(), font.Style(), font.Color(), font.Orientation()};
   b0_ = savedBrush;
   st_.Font = base_;
 

@@ -155,3 +155,39 @@ TEST(TCanvas, DrawTextAlignsWrapsAndMeasures) {
   c->DrawText("&Internet", one, DT_SINGLELINE | DT_CALCRECT);
   EXPECT_EQ(one.Width(), c->TextWidth("Internet"));
 }
+
+// A turned font (Orientation in tenths of a degree, counter-clockwise)
+// draws its text and its opaque background turned about the top-left of
+// the text's cell, and measures as upright.
+TEST(TCanvas, ATurnedFontDrawsAboutTheTopLeftOfItsCell) {
+  TBitmap probe(1, 1);
+  const TSize upright = probe.Canvas()->TextExtent("WWWW");
+  const int w = upright.cx, h = upright.cy;
+  const struct {
+    int Orientation;
+    TRect Cell;
+  } cases[] = {{0, {60, 60, 60 + w, 60 + h}},
+               {900, {60, 60 - w, 60 + h, 60}},
+               {1800, {60 - w, 60 - h, 60, 60}},
+               {2700, {60 - h, 60, 60, 60 + w}}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Orientation);
+    TBitmap b(120, 120);
+    TCanvas* c = b.Canvas();
+    c->Font()->SetOrientation(k.Orientation);
+    EXPECT_EQ(c->TextExtent("WWWW"), upright);
+    c->Brush()->SetColor(clYellow);
+    c->TextOut(60, 60, "WWWW");
+    b.EndPainting();
+    int outside = 0, blankInside = 0;
+    const TRect inside = k.Cell.Inflate(-1, -1), around = k.Cell.Inflate(1, 1);
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const bool white = c->Pixel(x, y) == clWhite;
+        if (inside.Contains({x, y}) && white) ++blankInside;
+        if (!around.Contains({x, y}) && !white) ++outside;
+      }
+    EXPECT_EQ(blankInside, 0) << "the turned cell is filled";
+    EXPECT_EQ(outside, 0) << "nothing is drawn beside it";
+  }
+}

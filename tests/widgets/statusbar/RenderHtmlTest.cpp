@@ -3,6 +3,7 @@
 // left the rectangle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -383,6 +384,18 @@ TEST_F(RenderHtmlTest, FontStackSurvivesNestedAndUnmatchedRotations) {
   Draw("<R \"90\"><R \"45\"><B><I><FONT FACE=\"Courier\" SIZE=\"5\" COLOR=\"clRed\">open");
   EXPECT_TRUE(Canvas().Font()->SameAs(before));
   EXPECT_EQ(Measure("WW").Width, a + 2) << "the next call starts from the base font";
+}
+
+// A rotation tag turns its runs counter-clockwise about the top-left of
+// their cells, as a turned font draws; the line is laid out as upright.
+TEST_F(RenderHtmlTest, RotatedTextTurnsAboutTheTopLeftOfItsCell) {
+  const int gh = Canvas().TextHeight("gh"), lh = LineHeight(), w = Width("WWWW");
+  Draw("<BR><BR><BR><R \"90\">WWWW</R>WWWW");
+  // Three empty lines, then a line whose runs are drawn bottom-aligned.
+  const int top = 3 * gh + lh - gh;
+  EXPECT_TRUE(Touched({1, std::max(0, top - w + 2), 1 + gh, top})) << "turned up from the cell's top-left";
+  EXPECT_FALSE(Touched({1, top + 1, 1 + w, top + gh})) << "nothing upright where it starts";
+  EXPECT_TRUE(Touched({1 + w, top, 1 + 2 * w, top + gh})) << "upright again after the closing tag";
 }
 
 TEST_F(RenderHtmlTest, TilingAPictureWithoutWidthOrHeightDrawsNothing) {
