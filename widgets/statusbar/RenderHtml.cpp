@@ -10,6 +10,7 @@
 #include "HtmlValues.h"
 #include "IHtmlPictureContainer.h"
 #include "draw/OfficeGradients.h"
+#include "graphics/SystemIcons.h"
 #include "graphics/TCanvas.h"
 #include "graphics/TGraphic.h"
 #include "ui/TCustomImageList.h"
@@ -84,9 +85,12 @@ struct TPass {
 struct TImageSource {
   const TGraphic* Picture = nullptr;
   int ListIndex = -1;
+  // The desktop's icon of a file type, from its small or large list.
+  std::optional<std::string> SystemIcon;
+  bool LargeIcon = false;
   int Width = 0;  // natural size, before scaling to the device
   int Height = 0;
-  bool Found() const { return Picture || ListIndex >= 0; }
+  bool Found() const { return Picture || ListIndex >= 0 || SystemIcon; }
 };
 
 int Clamp(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -kHtmlCoordLimit, kHtmlCoordLimit)); }
@@ -236,8 +240,16 @@ TImageSource THtmlRenderer::Resolve(std::string_view Value) const {
     }
     return s;
   }
-  // The shell's system icon lists do not exist here ("SSYS:", "LSYS:"),
-  // there is no picture cache for URLs, and nothing names a file to read.
+  if (StartsWith(up, "SSYS:") || StartsWith(up, "LSYS:")) {
+    // The icon's room is taken whether or not the desktop has one.
+    s.LargeIcon = up[0] == 'L';
+    s.SystemIcon = std::string(Value.substr(5));
+    const TSize size = SystemIconSize(s.LargeIcon);
+    s.Width = size.cx;
+    s.Height = size.cy;
+    return s;
+  }
+  // There is no picture cache for URLs, and nothing names a file to read.
   if (Value.find(':') != npos || !options_.Pictures) return s;
   const TGraphic* g = options_.Pictures->FindPicture(Value);
   if (g && !g->Empty()) {
@@ -250,6 +262,7 @@ TImageSource THtmlRenderer::Resolve(std::string_view Value) const {
 
 void THtmlRenderer::DrawSource(const TImageSource& S, int X, int Y) {
   if (S.ListIndex >= 0) options_.Images->Draw(&canvas_, X, Y, S.ListIndex, true);
+  else if (S.SystemIcon) DrawSystemIcon(canvas_, X, Y, *S.SystemIcon, S.LargeIcon, true);
   else if (S.Picture) canvas_.Draw(X, Y, const_cast<TGraphic*>(S.Picture));
 }
 
@@ -312,7 +325,7 @@ void THtmlRenderer::ApplyBody(std::string_view Tag, const std::string& Up, TPass
   if (TImageSource s = source("BGTOPLEFT"); s.Found()) DrawSource(s, s.Picture ? r_.Left : P.X, s.Picture ? r_.Top : P.D.Top);
   if (TImageSource s = source("BGTOPRIGHT"); s.Found()) {
     if (s.Picture) DrawSource(s, r_.Right - s.Width, r_.Top);
-    else DrawSource(s, P.D.Right - options_.Images->Width(), P.D.Top);
+    else DrawSource(s, P.D.Right - s.Width, P.D.Top);
   }
   auto bg = BgColorAttribute(attrs);
   if (!bg) return;

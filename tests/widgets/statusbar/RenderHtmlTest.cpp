@@ -3,15 +3,22 @@
 // left the rectangle.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Resources.h"
 #include "core/TStream.h"
+#include "graphics/SystemIcons.h"
 #include "graphics/TBitmap.h"
 #include "picture/TGDIPPicture.h"
 #include "picture/TJPEGImage.h"
@@ -352,15 +359,86 @@ TEST_F(RenderHtmlTest, ImageIndexesOutsideTheListTakeNoRoom) {
 
 TEST_F(RenderHtmlTest, NoSourceNamesAFileToOpen) {
   const int a = Width("a");
-  for (const char* markup : {"<IMG SRC=\"SSYS:/etc/passwd\">a", "<IMG SRC=\"LSYS:.txt\">a",
-                             "<IMG SRC=\"file:///etc/passwd\">a", "<IMG SRC=\"http://example.com/x.png\">a",
-                             "<IMG SRC=\"C:\\boot.ini\">a"})
+  for (const char* markup :
+       {"<IMG SRC=\"file:///etc/passwd\">a", "<IMG SRC=\"http://example.com/x.png\">a", "<IMG SRC=\"C:\\boot.ini\">a"})
     EXPECT_EQ(Measure(markup).Width, a + 2) << markup;
   // Only names without a colon reach the picture container, and only by name.
   EXPECT_EQ(pictures.asked, std::vector<std::string>{});
   Measure("<IMG SRC=\"/etc/passwd\">a");
   ASSERT_FALSE(pictures.asked.empty());
   for (const std::string& name : pictures.asked) EXPECT_EQ(name, "/etc/passwd");
+}
+
+// An icon theme of the test's own in a fresh folder: "text-plain" in the
+// sizes of both lists and nothing else. The small one is the 16 x 16
+// pattern sample (black top-left and bottom-right quarters, white others),
+// the large one the 8 x 8 alpha sample (its left half red, its right half
+// clear), which the theme scales to 32.
+class TTestIconTheme {
+ public:
+  TTestIconTheme() {
+    char path[] = "/tmp/morvane-icons-XXXXXX";
+    if (!mkdtemp(path)) throw std::runtime_error("mkdtemp");
+    dir_ = path;
+    const std::filesystem::path theme = dir_ / "morvane-test";
+    std::filesystem::create_directories(theme / "16x16/mimetypes");
+    std::filesystem::create_directories(theme / "32x32/mimetypes");
+    std::ofstream(theme / "index.theme") << "[Icon Theme]\nName=Morvane test\nDirectories=16x16/mimetypes,32x32/mimetypes\n"
+                                            "[16x16/mimetypes]\nSize=16\nType=Fixed\n"
+                                            "[32x32/mimetypes]\nSize=32\nType=Fixed\n";
+    Copy("sample_pattern.png", theme / "16x16/mimetypes/text-plain.png");
+    Copy("sample_alpha.png", theme / "32x32/mimetypes/text-plain.png");
+    SetIconThemeOverride(TIconThemeOverride{{dir_.string()}, "morvane-test"});
+  }
+  ~TTestIconTheme() {
+    SetIconThemeOverride(std::nullopt);
+    std::filesystem::remove_all(dir_);
+  }
+  const std::filesystem::path& Dir() const { return dir_; }
+
+ private:
+  static void Copy(const char* Resource, const std::filesystem::path& File) {
+    const std::span<const uint8_t> bytes = FindResource(Resource);
+    std::ofstream(File, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  std::filesystem::path dir_;
+};
+
+// The shell's icons of file types are the desktop's icons of the types the
+// names give: each takes its list's room, drawn or not.
+TEST_F(RenderHtmlTest, SystemIconsTakeTheirRoomAndShowTheDesktopsIconOfTheType) {
+  TTestIconTheme theme;
+  // A file whose name and contents disagree is typed by its name.
+  const std::string misnamed = (theme.Dir() / "picture.txt").string();
+  std::ofstream(misnamed) << "\x89PNG\r\n\x1a\n";
+  const int a = Width("a");
+  // The image is drawn from x 1: probe the small icon's top-left quarter
+  // and the large one's left half.
+  const struct {
+    std::string Markup;
+    int Room;
+    TPoint Probe;
+    TColor Colour;
+  } cases[] = {
+      {"<IMG SRC=\"SSYS:notes.txt\">a", 16, {5, 4}, clBlack},
+      {"<IMG SRC=\"LSYS:.txt\">a", 32, {9, 16}, clRed},
+      {"<IMG SRC=\"SSYS:" + misnamed + "\">a", 16, {5, 4}, clBlack},
+      {"<IMG SRC=\"SSYS:photo.png\">a", 16, {5, 4}, clWhite},  // no icon for that type in the theme
+      {"<IMG SRC=\"LSYS:3\">a", 32, {9, 16}, clWhite},         // an index into lists this desktop has not
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Markup);
+    Clear();
+    EXPECT_EQ(Draw(c.Markup).Width, c.Room + a + 2);
+    EXPECT_EQ(Pixel(c.Probe.X, c.Probe.Y), c.Colour);
+  }
+  // A body's top-right icon without an image list lies against the right
+  // edge, its own width in from it.
+  Clear();
+  THtmlRenderOptions o;
+  RenderHtml(Canvas(), "<BODY BGTOPRIGHT=\"SSYS:a.txt\">x", {0, 0, 300, 100}, o);
+  EXPECT_EQ(Pixel(300 - 16, 4), clBlack);
+  EXPECT_EQ(Pixel(300 - 17, 4), clWhite);
 }
 
 // Rotation tags keep a stack of the fonts before them: closes without an
