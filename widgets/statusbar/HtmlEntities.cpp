@@ -1,5 +1,6 @@
 #include "HtmlEntities.h"
 
+#include <span>
 #include <string_view>
 
 namespace {
@@ -18,41 +19,49 @@ constexpr TEntity kRunEntities[] = {{"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Where Name (lower case) starts in Text at or after From, in any case.
-size_t FindNoCase(const std::string& Text, std::string_view Name, size_t From) {
-  for (size_t at = Text.find('&', From); at != std::string::npos; at = Text.find('&', at + 1)) {
-    if (Text.size() - at < Name.size()) return std::string::npos;
-    size_t k = 1;
-    while (k < Name.size() && LowerAscii(Text[at + k]) == Name[k]) ++k;
-    if (k == Name.size()) return at;
-  }
-  return std::string::npos;
+// Whether the entity Name (lower case) starts at At, in any case.
+bool EntityAt(std::string_view Text, size_t At, std::string_view Name) {
+  if (Text.size() - At < Name.size()) return false;
+  for (size_t k = 1; k < Name.size(); ++k)
+    if (LowerAscii(Text[At + k]) != Name[k]) return false;
+  return true;
 }
 
-// Replaces every occurrence found left to right; true when there was one.
-bool ReplaceAll(std::string& Text, const TEntity& E) {
-  bool any = false;
-  for (size_t at = FindNoCase(Text, E.Name, 0); at != std::string::npos;
-       at = FindNoCase(Text, E.Name, at + E.Text.size())) {
-    Text.replace(at, E.Name.size(), E.Text);
-    any = true;
+// One pass from left to right, in time linear in the text. Entities never
+// overlap, and a replacement can only start a new entity with its last
+// character, an ampersand (the "&&" of "&amp;") followed by the text after
+// it: that ampersand is read again, in place of the entity's ";". So the
+// pass ends where rounds of replacements repeated until a round finds none
+// would end.
+void ReplaceInOnePass(std::string& Text, std::span<const TEntity> Entities) {
+  if (Text.find('&') == std::string::npos) return;
+  std::string out;
+  out.reserve(Text.size());
+  size_t i = 0;
+  while (i < Text.size()) {
+    const TEntity* found = nullptr;
+    if (Text[i] == '&')
+      for (const TEntity& e : Entities)
+        if (EntityAt(Text, i, e.Name)) {
+          found = &e;
+          break;
+        }
+    if (!found) {
+      out += Text[i++];
+    } else if (found->Text.back() == '&') {
+      out += found->Text.substr(0, found->Text.size() - 1);
+      i += found->Name.size() - 1;
+      Text[i] = '&';
+    } else {
+      out += found->Text;
+      i += found->Name.size();
+    }
   }
-  return any;
+  Text = std::move(out);
 }
 
 }  // namespace
 
-void ReplaceTextEntities(std::string& Text) {
-  if (Text.find('&') == std::string::npos) return;
-  // Every replacement is shorter than its entity, so the rounds end.
-  bool replaced = true;
-  while (replaced) {
-    replaced = false;
-    for (const TEntity& e : kTextEntities) replaced |= ReplaceAll(Text, e);
-  }
-}
+void ReplaceTextEntities(std::string& Text) { ReplaceInOnePass(Text, kTextEntities); }
 
-void ReplaceRunEntities(std::string& Run) {
-  if (Run.find('&') == std::string::npos) return;
-  for (const TEntity& e : kRunEntities) ReplaceAll(Run, e);
-}
+void ReplaceRunEntities(std::string& Run) { ReplaceInOnePass(Run, kRunEntities); }

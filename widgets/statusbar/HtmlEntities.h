@@ -6,8 +6,8 @@
 
 // Replaces "&amp;" (by "&&", which the text drawing shows as one "&"),
 // "&quot;", "&sect;", "&permil;", "&reg;", "&copy;", "&para;", "&trade;"
-// and "&euro;" in any letter case, round after round until a round finds
-// none (so "&amp;quot;" ends as "&&" and a quote).
+// and "&euro;" in any letter case, as rounds repeated until a round finds
+// none would (so "&amp;quot;" ends as "&&" and a quote), in one pass.
 void ReplaceTextEntities(std::string& Text);
 
 // The entities a text run resolves after it was cut from the markup:

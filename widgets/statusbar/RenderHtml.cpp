@@ -93,6 +93,26 @@ struct TImageSource {
   bool Found() const { return Picture || ListIndex >= 0 || SystemIcon; }
 };
 
+// The next place of one character at or after a position and before an
+// end (the end itself when there is none). It remembers its last answer,
+// so a pass that walks forward reads the text once, however often it asks.
+class TNextChar {
+ public:
+  explicit TNextChar(char C) : c_(C) {}
+  size_t Find(std::string_view Text, size_t Pos, size_t End) {
+    if (Pos < from_ || Pos > at_ || End != end_) {
+      from_ = Pos;
+      end_ = End;
+      at_ = std::min(Text.substr(0, End).find(c_, Pos), End);
+    }
+    return at_;
+  }
+
+ private:
+  char c_;
+  size_t from_ = npos, at_ = 0, end_ = npos;
+};
+
 int Clamp(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -kHtmlCoordLimit, kHtmlCoordLimit)); }
 
 bool StartsWith(std::string_view Text, std::string_view Prefix) { return Text.substr(0, Prefix.size()) == Prefix; }
@@ -147,6 +167,9 @@ class THtmlRenderer {
   const THtmlRenderOptions& options_;
   int ppi_ = 96;
   std::string text_;
+  // Where runs end: the layout passes walk the whole text forward, each
+  // drawing pass its own line.
+  TNextChar layoutTag_{'<'}, layoutSpace_{' '}, lineTag_{'<'}, lineSpace_{' '};
   uint32_t runFlags_ = DT_EXPANDTABS | DT_SINGLELINE | DT_BOTTOM;
   TRunFont base_;
   TColor b0_ = clWhite;
@@ -548,8 +571,11 @@ size_t THtmlRenderer::LinePass(TPass& P, TLineMetrics& M, size_t Pos, size_t End
   bool ended = false;
   while (Pos < End && !ended) {
     std::string_view rest = text.substr(Pos);
-    size_t lt = rest.find('<'), sp = rest.find(' ');
-    size_t runLength = sp != npos && (lt == npos || sp < lt) ? sp + 1 : std::min(lt, rest.size());
+    // A run is the text up to the next tag, or up to and with the next
+    // space before it.
+    const size_t lt = (P.Layout ? layoutTag_ : lineTag_).Find(text, Pos, End);
+    const size_t sp = (P.Layout ? layoutSpace_ : lineSpace_).Find(text, Pos, End);
+    const size_t runLength = (sp < lt ? sp + 1 : lt) - Pos;
     if (runLength > 0) {
       std::string run(rest.substr(0, runLength));
       ReplaceRunEntities(run);
