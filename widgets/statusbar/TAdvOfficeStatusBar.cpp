@@ -94,6 +94,8 @@ void TAdvOfficeStatusBar::SetStretchPanel(int Value) {
 void TAdvOfficeStatusBar::SetSimplePanel(bool Value) {
   if (simplePanel_ == Value) return;
   simplePanel_ = Value;
+  // The panels' hot and down looks do not outlive a change of what shows.
+  hotPanel_ = downPanel_ = -1;
   Invalidate();
 }
 

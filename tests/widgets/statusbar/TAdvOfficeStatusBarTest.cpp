@@ -182,7 +182,7 @@ TEST_F(StatusBar, AButtonPanelShowsItsDownLookWhilePressed) {
 
 TEST_F(StatusBar, TheSizeGripsDotsAreTheDarkColourHalfWhiteUnderWhiteHighlights) {
   form->SetBorderStyle(bsSizeable);
-  bar->Invalidate();
+  bar->Invalidate();  // the form's new border repaints nothing by itself
   desk.Paint();
   // The grip's rectangle starts 18 pixels from the right; its lowest row of
   // dots lies 4 rows over the bottom row (b = 18).
@@ -312,7 +312,10 @@ TEST_F(StatusBar, TheSimplePanelAloneAnswersTheMouseHintsAndAnchors) {
   bar->Panels(0).SetText("<A \"hidden\">WWWWWWWWWWWWWWWWWWWW</A>");
   bar->Panels(0).OfficeHint()->Title = "Statusbar";
   bar->Panels(1).SetButton(true);
+  desk.MoveTo(bar, {250, 9});
+  ASSERT_EQ(bar->HotPanel(), 1);
   bar->SetSimplePanel(true);
+  EXPECT_EQ(bar->HotPanel(), -1) << "the hot panel is hidden";
   bar->SetSimpleText("<A \"go\">WWWW</A>");
   std::vector<int> clicked;
   bar->OnPanelClick = [&](TObject*, int Index) { clicked.push_back(Index); };
@@ -321,7 +324,7 @@ TEST_F(StatusBar, TheSimplePanelAloneAnswersTheMouseHintsAndAnchors) {
   bar->OnAnchorExit = [&](TObject*, const std::string&) { under.clear(); };
   desk.Paint();
 
-  desk.MoveTo(bar, {250, 9});
+  desk.MoveTo(bar, {251, 9});
   EXPECT_EQ(bar->HotPanel(), -1) << "a hidden button panel is never hot";
   desk.Press();
   EXPECT_EQ(bar->DownPanel(), -1);
