@@ -74,10 +74,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static TGraphicsRuntime* runtime = new TGraphicsRuntime(argc, argv, true);
   (void)runtime;
   World = new TFuzzWorld;
-  // The font caches are filled once, here, so that the leak check of each
-  // input does not count them.
-  Exercise(World->small, "<B>b</B><I>i</I><FONT FACE=\"Symbol\" SIZE=\"5\">x</FONT>\u2022", {2, 2, 150, 17}, {5, 5},
-           true);
+  // The font and icon caches are filled once, here, so that the leak check
+  // of each input does not count them.
+  Exercise(World->small,
+           "<B>b</B><I>i</I><FONT FACE=\"Symbol\" SIZE=\"5\">x</FONT>\u2022"
+           "<IMG SRC=\"SSYS:a.txt\"><IMG SRC=\"LSYS:a.txt\">",
+           {2, 2, 150, 17}, {5, 5}, true);
   return 0;
 }
 
