@@ -77,8 +77,10 @@ void BM_CostPerKilobyte(benchmark::State& state) {
   THtmlRenderOptions o;
   for (auto _ : state) benchmark::DoNotOptimize(RenderHtml(*target.Canvas(), markup, {0, 0, 400, 100}, o));
   state.SetLabel(entities ? "entities" : "tags");
-  state.counters["per_KB"] = benchmark::Counter(static_cast<double>(markup.size()) / 1024,
-                                                benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // The time per kilobyte of markup.
+  state.counters["per_KB"] =
+      benchmark::Counter(static_cast<double>(markup.size()) / 1024,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CostPerKilobyte)->ArgsProduct({{0, 1}, {4 << 10, 1 << 20}})->Unit(benchmark::kMillisecond);
 

@@ -383,7 +383,8 @@ class TTestIconTheme {
     const std::filesystem::path theme = dir_ / "morvane-test";
     std::filesystem::create_directories(theme / "16x16/mimetypes");
     std::filesystem::create_directories(theme / "32x32/mimetypes");
-    std::ofstream(theme / "index.theme") << "[Icon Theme]\nName=Morvane test\nDirectories=16x16/mimetypes,32x32/mimetypes\n"
+    std::ofstream(theme / "index.theme") << "[Icon Theme]\nName=Morvane test\n"
+                                            "Directories=16x16/mimetypes,32x32/mimetypes\n"
                                             "[16x16/mimetypes]\nSize=16\nType=Fixed\n"
                                             "[32x32/mimetypes]\nSize=32\nType=Fixed\n";
     Copy("sample_pattern.png", theme / "16x16/mimetypes/text-plain.png");
