@@ -335,7 +335,12 @@ void TCanvas::DrawShaped(const TShapedText& Line, int X, int Y) {
     p.drawStaticText(QPoint(X, Y), Line.text);
     return;
   }
-  p.drawStaticText(QPoint(0, 0), Line.text);
+  // Hinting fits upright outlines to the pixel grid; turned, hinted glyphs
+  // land a pixel off one another.
+  QFont unhinted = h.font;
+  unhinted.setHintingPreference(QFont::PreferNoHinting);
+  p.setFont(unhinted);
+  p.drawText(QPoint(0, h.metrics.ascent()), Line.text.text());
   p.restore();
 }
 
