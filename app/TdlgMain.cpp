@@ -24,7 +24,7 @@ TdlgMain::TdlgMain(TComponent* AOwner, TMainServices Services) : TAdvToolBarForm
 
 TdlgMain::~TdlgMain() { FreeProcessObjects(); }
 
-std::string TdlgMain::ItemText(const PROCESSENTRY32& Entry) {
+std::string TdlgMain::ItemText(const TProcessEntry32& Entry) {
   std::string_view name(Entry.szExeFile, strnlen(Entry.szExeFile, MAX_PATH));
   // A path of this system: its last part. A kernel thread's name (it has
   // a "/" inside, never in front) stands whole. Anything else keeps the
@@ -59,8 +59,8 @@ void TdlgMain::FillProcessList() {
     THandle snapshot = 0;
     try {
       snapshot = services_.Snapshots.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-      PROCESSENTRY32 entry{};
-      entry.dwSize = sizeof(PROCESSENTRY32);
+      TProcessEntry32 entry{};
+      entry.dwSize = sizeof(TProcessEntry32);
       if (services_.Snapshots.Process32First(snapshot, entry)) {
         do {
           auto record = std::make_unique<procObject>(entry);
@@ -79,7 +79,7 @@ void TdlgMain::FillProcessList() {
 void TdlgMain::ShowProcessInfo() {
   int index = ListBox1->ItemIndex();
   if (index < 0) return;
-  PROCESSENTRY32 entry{};
+  TProcessEntry32 entry{};
   static_cast<procObject*>(ListBox1->Items()->Objects(index))->GetEntry(entry);
   AdvOfficeStatusBar1->Panels(1).SetText(ListBox1->Items()->Strings(index));
   TheFlags->SetCaption(std::to_string(entry.dwFlags));
@@ -113,7 +113,7 @@ void TdlgMain::KillActionExecute(TObject*) {
   std::optional<uint32_t> failure;
   if (index >= 0) {
     try {
-      PROCESSENTRY32 entry{};
+      TProcessEntry32 entry{};
       static_cast<procObject*>(ListBox1->Items()->Objects(index))->GetEntry(entry);
       IProcessTermination& t = services_.Termination;
       // No confirmation: the selected process ends at once. A refusal

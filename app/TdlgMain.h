@@ -61,7 +61,7 @@ class TdlgMain : public TAdvToolBarForm {
   // Shows the selected item's record in the details labels and the status text.
   void ShowProcessInfo();
   // An item's text: the file-name part of the entry's executable name.
-  static std::string ItemText(const PROCESSENTRY32& Entry);
+  static std::string ItemText(const TProcessEntry32& Entry);
 
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);

@@ -1,6 +1,6 @@
 #include "procObject.h"
 
-procObject::procObject(const PROCESSENTRY32& AEntry) : Entry{} {
+procObject::procObject(const TProcessEntry32& AEntry) : Entry{} {
   SetEntry(AEntry);
   ++live_;
 }

@@ -7,15 +7,15 @@
 
 class procObject : public TObject {
  public:
-  explicit procObject(const PROCESSENTRY32& AEntry);
+  explicit procObject(const TProcessEntry32& AEntry);
   ~procObject() override;
-  void SetEntry(const PROCESSENTRY32& AEntry) { Entry = AEntry; }
-  void GetEntry(PROCESSENTRY32& Buffer) const { Buffer = Entry; }
+  void SetEntry(const TProcessEntry32& AEntry) { Entry = AEntry; }
+  void GetEntry(TProcessEntry32& Buffer) const { Buffer = Entry; }
 
   // Records alive now; a rebuild of the list frees the previous ones.
   static int LiveCount() { return live_; }
 
-  PROCESSENTRY32 Entry;
+  TProcessEntry32 Entry;
 
  private:
   static inline int live_ = 0;

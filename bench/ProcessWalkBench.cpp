@@ -40,7 +40,7 @@ void ProviderWalk(benchmark::State& State, int Total) {
   size_t listed = 0;
   for (auto _ : State) {
     THandle snapshot = provider.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32 entry;
+    TProcessEntry32 entry;
     entry.dwSize = sizeof entry;
     listed = 0;
     for (bool more = provider.Process32First(snapshot, entry); more;

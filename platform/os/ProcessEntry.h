@@ -1,5 +1,7 @@
 // The process entry of the snapshot service, byte for byte as the
-// single-byte-character platform structure: 296 bytes.
+// single-byte-character platform structure of the 32-bit target: 296
+// bytes. A name of its own, so that it never meets the Windows headers'
+// PROCESSENTRY32 in one translation unit.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,7 @@ constexpr uint32_t WAIT_OBJECT_0 = 0;
 constexpr uint32_t WAIT_TIMEOUT = 258;
 constexpr uint32_t WAIT_FAILED = 0xFFFFFFFF;
 
-struct PROCESSENTRY32 {
+struct TProcessEntry32 {
   uint32_t dwSize;
   uint32_t cntUsage;
   uint32_t th32ProcessID;
@@ -26,4 +28,4 @@ struct PROCESSENTRY32 {
   char szExeFile[MAX_PATH];
 };
 
-static_assert(sizeof(PROCESSENTRY32) == 296, "the process entry is 296 bytes");
+static_assert(sizeof(TProcessEntry32) == 296, "the process entry is 296 bytes");

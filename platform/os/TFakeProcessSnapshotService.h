@@ -12,11 +12,11 @@
 class TFakeProcessSnapshotService : public IProcessSnapshotService {
  public:
   // An entry as the real service fills it.
-  static PROCESSENTRY32 MakeEntry(uint32_t Pid, uint32_t ParentPid, std::string_view ExeFile,
+  static TProcessEntry32 MakeEntry(uint32_t Pid, uint32_t ParentPid, std::string_view ExeFile,
                                   uint32_t Threads = 1, int32_t Priority = 20);
 
   // Each snapshot copies the entries as they are when it is taken.
-  std::vector<PROCESSENTRY32> Entries;
+  std::vector<TProcessEntry32> Entries;
   // CreateToolhelp32Snapshot gives 0.
   bool NoSnapshot = false;
   // Process32First gives false.
@@ -28,17 +28,17 @@ class TFakeProcessSnapshotService : public IProcessSnapshotService {
   int SnapshotsOpen() const { return static_cast<int>(snapshots_.size()); }
 
   THandle CreateToolhelp32Snapshot(uint32_t dwFlags, uint32_t th32ProcessID) override;
-  bool Process32First(THandle hSnapshot, PROCESSENTRY32& Entry) override;
-  bool Process32Next(THandle hSnapshot, PROCESSENTRY32& Entry) override;
+  bool Process32First(THandle hSnapshot, TProcessEntry32& Entry) override;
+  bool Process32Next(THandle hSnapshot, TProcessEntry32& Entry) override;
   bool CloseHandle(THandle hObject) override;
 
  private:
   struct TSnapshot {
-    std::vector<PROCESSENTRY32> Entries;
+    std::vector<TProcessEntry32> Entries;
     size_t Next = 0;
   };
 
-  bool Deliver(TSnapshot& Snapshot, PROCESSENTRY32& Entry);
+  bool Deliver(TSnapshot& Snapshot, TProcessEntry32& Entry);
 
   std::unordered_map<THandle, TSnapshot> snapshots_;
   THandle nextHandle_ = 1;

@@ -120,7 +120,7 @@ TLinuxProcessProvider::~TLinuxProcessProvider() {
   for (auto& [handle, pidfd] : pidfds_) close(pidfd);
 }
 
-int TLinuxProcessProvider::TakeSnapshot(std::vector<PROCESSENTRY32>& Entries) {
+int TLinuxProcessProvider::TakeSnapshot(std::vector<TProcessEntry32>& Entries) {
   int rootFd = open(procRoot_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (rootFd < 0) return errno;
   std::unique_ptr<DIR, TDirCloser> dir(fdopendir(rootFd));
@@ -175,9 +175,9 @@ int TLinuxProcessProvider::TakeSnapshot(std::vector<PROCESSENTRY32>& Entries) {
       }
     }
 
-    PROCESSENTRY32& entry = Entries.emplace_back();
+    TProcessEntry32& entry = Entries.emplace_back();
     std::memset(&entry, 0, sizeof entry);
-    entry.dwSize = sizeof(PROCESSENTRY32);
+    entry.dwSize = sizeof(TProcessEntry32);
     entry.th32ProcessID = pid;
     entry.th32ParentProcessID = stat->ParentPid;
     entry.cntThreads = stat->Threads;
@@ -205,17 +205,17 @@ THandle TLinuxProcessProvider::CreateToolhelp32Snapshot(uint32_t dwFlags,
   return handle;
 }
 
-bool TLinuxProcessProvider::Process32First(THandle hSnapshot, PROCESSENTRY32& Entry) {
+bool TLinuxProcessProvider::Process32First(THandle hSnapshot, TProcessEntry32& Entry) {
   auto found = snapshots_.find(hSnapshot);
   if (found == snapshots_.end()) return Refuse(EBADF);
   found->second.Next = 0;
   return Process32Next(hSnapshot, Entry);
 }
 
-bool TLinuxProcessProvider::Process32Next(THandle hSnapshot, PROCESSENTRY32& Entry) {
+bool TLinuxProcessProvider::Process32Next(THandle hSnapshot, TProcessEntry32& Entry) {
   auto found = snapshots_.find(hSnapshot);
   if (found == snapshots_.end()) return Refuse(EBADF);
-  if (Entry.dwSize < sizeof(PROCESSENTRY32)) return Refuse(EINVAL);
+  if (Entry.dwSize < sizeof(TProcessEntry32)) return Refuse(EINVAL);
   TSnapshot& snapshot = found->second;
   if (snapshot.Next >= snapshot.Entries.size()) return false;
   Entry = snapshot.Entries[snapshot.Next++];

@@ -28,8 +28,8 @@ class TLinuxProcessProvider : public IProcessSnapshotService, public IProcessTer
   TLinuxProcessProvider& operator=(const TLinuxProcessProvider&) = delete;
 
   THandle CreateToolhelp32Snapshot(uint32_t dwFlags, uint32_t th32ProcessID) override;
-  bool Process32First(THandle hSnapshot, PROCESSENTRY32& Entry) override;
-  bool Process32Next(THandle hSnapshot, PROCESSENTRY32& Entry) override;
+  bool Process32First(THandle hSnapshot, TProcessEntry32& Entry) override;
+  bool Process32Next(THandle hSnapshot, TProcessEntry32& Entry) override;
 
   THandle OpenProcess(uint32_t dwDesiredAccess, bool bInheritHandle,
                       uint32_t dwProcessId) override;
@@ -42,12 +42,12 @@ class TLinuxProcessProvider : public IProcessSnapshotService, public IProcessTer
 
  private:
   struct TSnapshot {
-    std::vector<PROCESSENTRY32> Entries;
+    std::vector<TProcessEntry32> Entries;
     size_t Next = 0;
   };
 
   // Lists every process into Entries; 0, or the errno when /proc cannot be read.
-  int TakeSnapshot(std::vector<PROCESSENTRY32>& Entries);
+  int TakeSnapshot(std::vector<TProcessEntry32>& Entries);
   std::optional<uint64_t> ReadStartTime(pid_t Pid) const;
   bool Refuse(int Error);
 

@@ -152,7 +152,7 @@ constexpr int SIZE_MAXIMIZED = 2;
 // What WM_GETMINMAXINFO asks of a top-level window (LParam points at it):
 // the size and the position, from its monitor's top-left corner, that it
 // takes when maximised, and the smallest and largest size it may have.
-struct MINMAXINFO {
+struct TMinMaxInfo {
   TPoint ptReserved;
   TPoint ptMaxSize;
   TPoint ptMaxPosition;

@@ -84,7 +84,7 @@ TRect TCustomForm::MaximizedBounds() {
   TMonitor m = wm.MonitorFor(windowState_ == wsNormal ? BoundsRect() : restoredBounds_);
   TRect screen = m.BoundsRect;
   for (const TMonitor& other : wm.Monitors()) screen = screen.Union(other.BoundsRect);
-  MINMAXINFO info;
+  TMinMaxInfo info;
   info.ptMaxSize = {m.WorkareaRect.Width(), m.WorkareaRect.Height()};
   info.ptMaxPosition = m.WorkareaRect.TopLeft() - m.BoundsRect.TopLeft();
   // The span of the screens and a sizing border's width on each side, so a

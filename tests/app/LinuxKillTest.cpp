@@ -33,7 +33,7 @@ TEST(LinuxProcesses, AChildIsListedWithItsRecordAndKillEndsIt) {
   TListBox* list = form->ListBox1;
   int index = IndexOfPid(list, child.Pid());
   ASSERT_GE(index, 0);
-  const PROCESSENTRY32& e = static_cast<procObject*>(list->Items()->Objects(index))->Entry;
+  const TProcessEntry32& e = static_cast<procObject*>(list->Items()->Objects(index))->Entry;
   EXPECT_EQ(e.th32ParentProcessID, static_cast<uint32_t>(getpid()));
   EXPECT_EQ(e.cntThreads, 3u);
 

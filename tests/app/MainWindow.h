@@ -14,8 +14,8 @@
 #include "os/TFakeShell.h"
 #include "ui/TListBox.h"
 
-inline PROCESSENTRY32 Entry(uint32_t pid, const char* exe, int32_t prio = 8) {
-  PROCESSENTRY32 e = TFakeProcessSnapshotService::MakeEntry(pid, 1, exe, 3, prio);
+inline TProcessEntry32 Entry(uint32_t pid, const char* exe, int32_t prio = 8) {
+  TProcessEntry32 e = TFakeProcessSnapshotService::MakeEntry(pid, 1, exe, 3, prio);
   return e;
 }
 

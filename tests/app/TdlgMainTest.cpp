@@ -89,7 +89,7 @@ TEST(ItemText, TakesTheFileNamePartOfAnyKindOfName) {
 }
 
 TEST(ItemText, ANameWithoutTerminatorStopsAtTheFieldsEnd) {
-  PROCESSENTRY32 e = Entry(1, "");
+  TProcessEntry32 e = Entry(1, "");
   std::memset(e.szExeFile, 'x', sizeof e.szExeFile);
   EXPECT_EQ(TdlgMain::ItemText(e), std::string(260, 'x'));
 }

@@ -95,7 +95,7 @@ void TAdvToolBarForm::WndProc(TMessage& M) {
       if (!Application || Application->Windows().Monitors().empty()) return;
       const TMonitor m = Application->Windows().MonitorFor(BoundsRect());
       const int d = IsVistaOrLater() ? 0 : 3;
-      auto* info = reinterpret_cast<MINMAXINFO*>(M.LParam);
+      auto* info = reinterpret_cast<TMinMaxInfo*>(M.LParam);
       info->ptMaxPosition = {m.WorkareaRect.Left - m.BoundsRect.Left - d, m.WorkareaRect.Top - m.BoundsRect.Top - d};
       info->ptMaxSize = {m.WorkareaRect.Width() + 2 * d, m.WorkareaRect.Height() + 2 * d};
       return;

@@ -18,7 +18,7 @@ TEST(FakeProcessSnapshotService, ThrowsAtTheScriptedRecordAndCountsHandles) {
   THandle snapshot = service.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   service.Entries.clear();  // the snapshot keeps what it was taken with
 
-  PROCESSENTRY32 entry;
+  TProcessEntry32 entry;
   entry.dwSize = sizeof entry;
   ASSERT_TRUE(service.Process32First(snapshot, entry));
   EXPECT_EQ(entry.th32ProcessID, 1u);

@@ -66,11 +66,11 @@ class TStagedProc {
   fs::path root_;
 };
 
-std::vector<PROCESSENTRY32> Walk(TLinuxProcessProvider& Provider) {
-  std::vector<PROCESSENTRY32> entries;
+std::vector<TProcessEntry32> Walk(TLinuxProcessProvider& Provider) {
+  std::vector<TProcessEntry32> entries;
   THandle snapshot = Provider.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   EXPECT_NE(snapshot, 0u);
-  PROCESSENTRY32 entry;
+  TProcessEntry32 entry;
   std::memset(&entry, 0, sizeof entry);
   entry.dwSize = sizeof entry;
   for (bool more = Provider.Process32First(snapshot, entry); more;
@@ -80,8 +80,8 @@ std::vector<PROCESSENTRY32> Walk(TLinuxProcessProvider& Provider) {
   return entries;
 }
 
-const PROCESSENTRY32* Find(const std::vector<PROCESSENTRY32>& Entries, uint32_t Pid) {
-  for (const PROCESSENTRY32& entry : Entries)
+const TProcessEntry32* Find(const std::vector<TProcessEntry32>& Entries, uint32_t Pid) {
+  for (const TProcessEntry32& entry : Entries)
     if (entry.th32ProcessID == Pid) return &entry;
   return nullptr;
 }
@@ -132,12 +132,12 @@ TEST(LinuxProcessProviderWalk, ListsStagedProcessesAndSkipsVanishedOnes) {
   for (const auto& c : cases) proc.Add(c.Dir, c.Stat, c.Exe);
   TLinuxProcessProvider provider(proc.Root());
 
-  std::vector<PROCESSENTRY32> entries = Walk(provider);
+  std::vector<TProcessEntry32> entries = Walk(provider);
 
   EXPECT_EQ(entries.size(), 5u);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Dir);
-    const PROCESSENTRY32* entry = Find(entries, std::strtoul(c.Dir, nullptr, 10));
+    const TProcessEntry32* entry = Find(entries, std::strtoul(c.Dir, nullptr, 10));
     if (!c.Expected) {
       EXPECT_EQ(entry, nullptr);
       continue;
@@ -160,7 +160,7 @@ TEST(LinuxProcessProviderWalk, ListsAnExitedProcessOnlyWhileOneOfItsThreadsRuns)
   proc.Add("310/task/311", StatLine(311, "worker", 'X'), "/opt/gone");
   TLinuxProcessProvider provider(proc.Root());
 
-  std::vector<PROCESSENTRY32> entries = Walk(provider);
+  std::vector<TProcessEntry32> entries = Walk(provider);
 
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].th32ProcessID, 300u);
@@ -175,10 +175,10 @@ TEST(LinuxProcessProviderWalk, FillsNumericFieldsAndZeroesTheRest) {
   proc.Add("4242", StatLine(4242, "rt worker", 'S', 77, 0x400100, -51, 9, 123456), "/opt/rt");
   TLinuxProcessProvider provider(proc.Root());
 
-  std::vector<PROCESSENTRY32> entries = Walk(provider);
+  std::vector<TProcessEntry32> entries = Walk(provider);
 
   ASSERT_EQ(entries.size(), 1u);
-  PROCESSENTRY32 expected;
+  TProcessEntry32 expected;
   std::memset(&expected, 0, sizeof expected);
   expected.dwSize = 296;
   expected.th32ProcessID = 4242;
@@ -194,10 +194,10 @@ TEST(LinuxProcessProviderWalk, ListsThousandsOfProcesses) {
   for (uint32_t pid = 1; pid <= 3000; ++pid) proc.Add(std::to_string(pid), StatLine(pid, "p"));
   TLinuxProcessProvider provider(proc.Root());
 
-  std::vector<PROCESSENTRY32> entries = Walk(provider);
+  std::vector<TProcessEntry32> entries = Walk(provider);
 
   std::set<uint32_t> pids;
-  for (const PROCESSENTRY32& entry : entries) pids.insert(entry.th32ProcessID);
+  for (const TProcessEntry32& entry : entries) pids.insert(entry.th32ProcessID);
   EXPECT_EQ(entries.size(), 3000u);
   EXPECT_EQ(pids.size(), 3000u);
 }
@@ -207,16 +207,16 @@ TEST(LinuxProcessProvider, ListsChildrenWithParentThreadsAndExecutable) {
   TChildProcess threaded = TChildProcess::Threaded(3);
   TLinuxProcessProvider provider;
 
-  std::vector<PROCESSENTRY32> entries = Walk(provider);
+  std::vector<TProcessEntry32> entries = Walk(provider);
 
-  const PROCESSENTRY32* sleeperEntry = Find(entries, sleeper.Pid());
+  const TProcessEntry32* sleeperEntry = Find(entries, sleeper.Pid());
   ASSERT_TRUE(sleeperEntry);
   EXPECT_EQ(sleeperEntry->th32ParentProcessID, uint32_t(getpid()));
   EXPECT_EQ(sleeperEntry->cntThreads, 1u);
   EXPECT_EQ(sleeperEntry->szExeFile, fs::canonical("/bin/sleep").string());
   EXPECT_EQ(sleeperEntry->pcPriClassBase, OwnPriority());
 
-  const PROCESSENTRY32* threadedEntry = Find(entries, threaded.Pid());
+  const TProcessEntry32* threadedEntry = Find(entries, threaded.Pid());
   ASSERT_TRUE(threadedEntry);
   EXPECT_EQ(threadedEntry->th32ParentProcessID, uint32_t(getpid()));
   EXPECT_EQ(threadedEntry->cntThreads, 3u);
@@ -259,9 +259,9 @@ TEST(LinuxProcessProvider, AProcessWhoseMainThreadEndedIsListedAndCanBeEnded) {
   ASSERT_TRUE(child.Running()) << "the whole process ended";
   TLinuxProcessProvider provider;
 
-  std::vector<PROCESSENTRY32> entries = Walk(provider);
+  std::vector<TProcessEntry32> entries = Walk(provider);
 
-  const PROCESSENTRY32* entry = Find(entries, child.Pid());
+  const TProcessEntry32* entry = Find(entries, child.Pid());
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->szExeFile, fs::read_symlink("/proc/self/exe").string());
   THandle process = provider.OpenProcess(PROCESS_TERMINATE, false, child.Pid());
@@ -635,7 +635,7 @@ TEST(LinuxProcessProvider, HandlesAreDistinctAndReleased) {
   int descriptors = OpenDescriptors();
   {
     TLinuxProcessProvider provider;
-    PROCESSENTRY32 entry;
+    TProcessEntry32 entry;
     entry.dwSize = sizeof entry;
     THandle first = provider.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     THandle second = provider.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -673,7 +673,7 @@ TEST(LinuxProcessProvider, Process32FirstNeedsAFullEntry) {
   THandle snapshot = provider.CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   for (uint32_t size : {0u, 8u, 295u, 296u, 1000u}) {
     SCOPED_TRACE(size);
-    PROCESSENTRY32 entry;
+    TProcessEntry32 entry;
     std::memset(&entry, 0, sizeof entry);
     entry.dwSize = size;
     EXPECT_EQ(provider.Process32First(snapshot, entry), size >= 296);

@@ -25,10 +25,10 @@ class Recorder : public TForm {
  public:
   explicit Recorder(TComponent* owner) : TForm(owner) {}
   std::vector<SizeMessage> sizes;
-  std::function<void(MINMAXINFO&)> limits;
+  std::function<void(TMinMaxInfo&)> limits;
   void WndProc(TMessage& m) override {
     if (m.Msg == WM_SIZE) sizes.push_back({int(m.WParam), int(m.LParam & 0xFFFF), int(m.LParam >> 16)});
-    if (m.Msg == WM_GETMINMAXINFO && limits) limits(*reinterpret_cast<MINMAXINFO*>(m.LParam));
+    if (m.Msg == WM_GETMINMAXINFO && limits) limits(*reinterpret_cast<TMinMaxInfo*>(m.LParam));
     TForm::WndProc(m);
   }
 };
@@ -108,7 +108,7 @@ TEST_P(BareStates, TheFormDecidesItsMaximisedBounds) {
   struct Case {
     const char* name;
     TPoint at;  // where the window lies before it is maximised
-    std::function<void(MINMAXINFO&)> limits;
+    std::function<void(TMinMaxInfo&)> limits;
     TRect expected;
   };
   const Case cases[] = {
@@ -116,14 +116,14 @@ TEST_P(BareStates, TheFormDecidesItsMaximisedBounds) {
       {"default on the second monitor", {2100, 200}, nullptr, {1920, 30, 3200, 1024}},
       {"the whole monitor",
        {100, 100},
-       [](MINMAXINFO& m) {
+       [](TMinMaxInfo& m) {
          m.ptMaxPosition = {0, 0};
          m.ptMaxSize = {1920, 1080};
        },
        {0, 0, 1920, 1080}},
       {"a smaller size at an offset",
        {2100, 200},
-       [](MINMAXINFO& m) {
+       [](TMinMaxInfo& m) {
          EXPECT_EQ(m.ptMaxPosition, (TPoint{0, 30})) << "relative to the monitor";
          m.ptMaxPosition = {10, 40};
          m.ptMaxSize = {800, 600};
@@ -131,7 +131,7 @@ TEST_P(BareStates, TheFormDecidesItsMaximisedBounds) {
        TRect::Bounds(1930, 40, 800, 600)},
       {"the largest tracking size caps it",
        {100, 100},
-       [](MINMAXINFO& m) { m.ptMaxTrackSize = {1000, 700}; },
+       [](TMinMaxInfo& m) { m.ptMaxTrackSize = {1000, 700}; },
        TRect::Bounds(0, 0, 1000, 700)},
   };
   for (const Case& c : cases) {
