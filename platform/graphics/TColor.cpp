@@ -15,12 +15,12 @@ constexpr std::array<uint32_t, 31> kSysColors = {
 };
 }  // namespace
 
-uint32_t SystemColor(int Index) {
+uint32_t SystemColorValue(int Index) {
   if (Index < 0 || Index >= static_cast<int>(kSysColors.size())) return 0;
   return kSysColors[Index];
 }
 
 TColor ColorToRGB(TColor Color) {
-  if (Color < 0) return static_cast<TColor>(SystemColor(Color & 0xFF));
+  if (Color < 0) return static_cast<TColor>(SystemColorValue(Color & 0xFF));
   return Color;
 }

@@ -66,7 +66,7 @@ constexpr TColor clDefault = 0x20000000;
 
 // The red-green-blue value of a system colour (a fixed table: the
 // defaults of Windows 7, so that pixels are reproducible).
-uint32_t SystemColor(int Index);
+uint32_t SystemColorValue(int Index);
 
 // System colours become their value; every other colour is returned as is.
 TColor ColorToRGB(TColor Color);
