@@ -225,7 +225,7 @@ TAdvToolBar* MakeToolBar(TComponent* owner, TAdvPage* page, const char* name, co
   bar->SetAutoSize(false);
   bar->AllowFloating = true;
   bar->SetParentOptionPicture(true);
-  bar->CompactImageIndex = -1;
+  bar->SetCompactImageIndex(-1);
   bar->TextOptionMenu = "Options";
   bar->TextAutoOptionMenu = "Add or Remove Buttons";
   bar->Font()->SetName("Tahoma");

@@ -284,7 +284,7 @@ TEST_F(MainWindow, TheLayoutsSettings) {
         Is(n + "caption position", t->CaptionPosition(), cpBottom),
         Is(n + "caption alignment", t->CaptionAlignment(), taCenter),
         Is(n + "right handle", t->ShowRightHandle(), false),
-        Is(n + "compact image", t->CompactImageIndex, -1),
+        Is(n + "compact image", t->CompactImageIndex(), -1),
         Is(n + "option picture from the pager", t->ParentOptionPicture(), true),
         Is(n + "styler", t->ToolBarStyler() == f.AdvToolBarOfficeStyler1, true),
     });

@@ -16,6 +16,7 @@
 #include "os/TFakeBeepService.h"
 #include "os/TFakeShell.h"
 #include "pager/TAdvPage.h"
+#include "pager/TAdvToolBar.h"
 #include "pager/TShortCutHintWindow.h"
 #include "Resources.h"
 #include "core/TStream.h"
@@ -184,6 +185,42 @@ TEST_F(MainWindow, KillEndsTheSelectedProcessAtOnceAndRebuilds) {
   desk.Click(form->gbtnKillProcess);
   EXPECT_EQ(termination.Terminated.size(), 1u);
   EXPECT_EQ(snapshots.SnapshotsTaken(), 3);
+}
+
+// Narrowed below the room of both toolbars, the Actions toolbar stands as
+// its face; the face opens the window under it with the toolbar's buttons
+// in their places, and Kill there ends the selected process: clicked, or
+// from the keys (Alt and W reach the face, Enter opens the window with the
+// focus on Kill, first in the tab order, and Enter pushes it).
+TEST_F(MainWindow, NarrowedTheActionsFaceOpensTheWindowWhoseKillEndsTheSelectedProcess) {
+  for (bool keys : {false, true}) {
+    SCOPED_TRACE(keys ? "keys" : "mouse");
+    termination.Terminated.clear();
+    Open();
+    form->SetBounds(form->Left(), form->Top(), 400, form->Height());
+    desk.Paint();
+    Select(1);
+    TAdvToolBar* actions = form->AdvToolBar1;
+    const TPoint kill = actions->ClientToScreen({0, 69}) + TPoint{90 + 40, 5 + 22};
+    if (keys) {
+      desk.Host().PressKey(VK_MENU);
+      desk.Host().ReleaseKey(VK_MENU);
+      desk.Advance(50);
+      desk.Type('w');
+      desk.Key(VK_RETURN);
+      desk.Paint();
+      desk.Key(VK_RETURN);
+    } else {
+      desk.Click(actions, {22, 30});
+      desk.Paint();
+      desk.Host().MoveMouse(kill);
+      desk.Press();
+      desk.Release();
+    }
+    desk.Paint();
+    EXPECT_EQ(termination.Terminated, (std::vector<uint32_t>{42}));
+    EXPECT_EQ(desk.App().Windows().ActiveForm(), form) << "the window closed";
+  }
 }
 
 TEST_F(MainWindow, ARefusedKillReportsItsErrorNumberAndStillRebuilds) {

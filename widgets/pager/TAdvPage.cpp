@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "KeyTipText.h"
+#include "KeyTipButtons.h"
 #include "TAdvPageScrollButton.h"
 #include "TAdvToolBar.h"
 #include "TAdvToolBarPager.h"
+#include "TCompactButton.h"
 #include "TShortCutHintWindow.h"
 #include "ToolBarFace.h"
 #include "core/Exceptions.h"
@@ -83,7 +84,13 @@ void TAdvPage::SetImageIndex(int Value) {
 void TAdvPage::SetTabVisible(bool Value) {
   if (tabVisible_ == Value) return;
   tabVisible_ = Value;
+  if (!Value) CloseCompactWindows();
   TabChanged();
+}
+
+void TAdvPage::CloseCompactWindows() {
+  for (const auto& handle : std::vector<TWeak<TAdvToolBar>>(toolBars_))
+    if (TAdvToolBar* t = handle.Get()) t->CloseCompactWindow();
 }
 
 void TAdvPage::SetTabEnabled(bool Value) {
@@ -114,6 +121,11 @@ void TAdvPage::WndProc(TMessage& M) {
     case CM_TEXTCHANGED:
       TCustomControl::WndProc(M);
       TabChanged();
+      return;
+    case CM_VISIBLECHANGED:
+      TCustomControl::WndProc(M);
+      // Another page was chosen: the windows of this one's toolbars close.
+      if (!Visible()) CloseCompactWindows();
       return;
     case WM_CAPTURECHANGED:
       TCustomControl::WndProc(M);
@@ -166,27 +178,10 @@ void TAdvPage::HideTabKeyTip() {
 
 std::vector<TWeak<TAdvCustomGlowButton>> TAdvPage::KeyTipButtons(TKeyTipWalk Walk) const {
   std::vector<TWeak<TAdvCustomGlowButton>> out;
-  // Showing passes over disabled and hidden controls; a windowed control
-  // other than a glow button is searched when it shows (and, but for
-  // hiding, is enabled and visible).
-  auto walk = [&](auto& Self, const TWinControl* Container) -> void {
-    for (int i = 0; i < Container->ControlCount(); ++i) {
-      TControl* c = Container->Controls(i);
-      if (Walk == kwShow && !(c->Enabled() && c->Visible())) continue;
-      if (auto* button = dynamic_cast<TAdvCustomGlowButton*>(c)) {
-        out.emplace_back(button);
-        continue;
-      }
-      auto* w = dynamic_cast<TWinControl*>(c);
-      if (!w || dynamic_cast<THintWindow*>(w)) continue;
-      const bool searched = Walk == kwHide ? w->Showing() : w->Enabled() && w->Visible() && w->Showing();
-      if (searched) Self(Self, w);
-    }
-  };
   for (int i = 0; i < ControlCount(); ++i) {
     auto* toolBar = dynamic_cast<TAdvToolBar*>(Controls(i));
     if (!toolBar || !toolBar->Visible() || (Walk == kwShow && !toolBar->Enabled())) continue;
-    walk(walk, toolBar);
+    AddKeyTipButtons(*toolBar, Walk, out);
   }
   return out;
 }
@@ -209,33 +204,25 @@ void TAdvPage::HideToolBarKeyTips() {
 
 void TAdvPage::ToolBarKeyTipTyped(const std::string& Letter, uint16_t Key) {
   keyTipTyped_ += Letter;
-  TWeak<TAdvCustomGlowButton> target;
-  bool partial = false;
-  for (const auto& handle : KeyTipButtons(kwMatch)) {
-    TAdvCustomGlowButton* b = handle.Get();
-    if (!b) continue;
-    const std::string& tip = b->ShortCutHint();
-    if (SameKeyTipText(tip, keyTipTyped_)) {
-      // A hidden or disabled button with these letters is passed over.
-      if (!b->Visible() || !b->Enabled()) continue;
-      target = b;
-      break;
-    }
-    if (tip.empty()) continue;
-    if (KeyTipStartsWith(tip, keyTipTyped_)) partial = true;
-    else b->HideKeyTip();
-  }
-  if (TAdvCustomGlowButton* b = target.Get()) {
+  const TKeyTipMatch match = MatchKeyTipButtons(KeyTipButtons(kwMatch), keyTipTyped_);
+  if (TAdvCustomGlowButton* b = match.Target.Get()) {
+    TWeak<TAdvCustomGlowButton> target = b;
     // The tips go before the push: its click may open a menu or a dialog.
     HideToolBarKeyTips();
     if (!target) return;
+    // A compact toolbar's face leads one level down, into its window.
+    if (auto* toolBar = dynamic_cast<TAdvToolBar*>(b->Parent());
+        toolBar && toolBar->Compact() && static_cast<TAdvCustomGlowButton*>(toolBar->CompactButton()) == b) {
+      toolBar->OpenCompactWindow(true);
+      return;
+    }
     b->SetFocus();
     if (!target) return;
     b->Invalidate();
     b->PushFromKeyboard(Key);
     return;
   }
-  if (partial) return;
+  if (match.Partial) return;
   // Ending the mode the way every other exit does gives the mouse back: a
   // page that kept it would swallow every click.
   const auto alive = AliveToken();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyTipButtons.h"
 #include "TATBTabScroller.h"
 #include "core/TWeak.h"
 #include "glowbutton/GlowButtonTypes.h"
@@ -94,6 +95,8 @@ class TAdvPage : public TCustomControl {
   void MoveToolBar(TAdvToolBar* ToolBar, int Index);
   // Places the toolbars side by side and fits the row to the page's width.
   void ArrangeToolBars();
+  // Closes the open window of every compact toolbar on the page.
+  void CloseCompactWindows();
 
   // Scrolling a row of toolbars that does not fit even compact: Position
   // is the first toolbar shown; the buttons, or nullptr.
@@ -133,7 +136,6 @@ class TAdvPage : public TCustomControl {
   void TabChanged();
   // The glow buttons on the page's toolbars, in their order, as showing,
   // hiding or matching the toolbar tips goes through them.
-  enum TKeyTipWalk { kwShow, kwHide, kwMatch };
   std::vector<TWeak<TAdvCustomGlowButton>> KeyTipButtons(TKeyTipWalk Walk) const;
 
   TWeak<TAdvToolBarPager> pager_;

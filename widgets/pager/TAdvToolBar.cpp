@@ -6,6 +6,8 @@
 #include "KeyTipText.h"
 #include "TAdvPage.h"
 #include "TAdvToolBarPager.h"
+#include "TCompactButton.h"
+#include "TCompactWindow.h"
 #include "ToolBarFace.h"
 #include "draw/OfficeGradients.h"
 #include "draw/TCustomAdvToolBarStyler.h"
@@ -14,7 +16,9 @@
 #include "hint/TAdvHintInfo.h"
 #include "picture/TGDIPPicture.h"
 #include "ui/Messages.h"
+#include "ui/PaintParentImage.h"
 #include "ui/TApplication.h"
+#include "ui/TCustomImageList.h"
 #include "ui/THintWindow.h"
 
 namespace {
@@ -86,6 +90,13 @@ TAdvToolBar::TAdvToolBar(TComponent* AOwner)
 
 TAdvToolBar::~TAdvToolBar() {
   Destroying();
+  // The window goes at loop level with the controls it holds: a handler
+  // of one of them may be what frees the toolbar. An owner going away
+  // frees it with the rest.
+  if (TCompactWindow* window = compactWindow_.Get()) {
+    if (!Owner() || !Owner()->ComponentState().Contains(csDestroying)) window->CloseUp(TCompactWindow::cuDeactivated);
+    FreeCompactWindow(window);
+  }
   StopHotFade();
   StopWatch();
   StopOptionFade();
@@ -165,13 +176,26 @@ void TAdvToolBar::SetParentOptionPicture(bool Value) {
 }
 
 void TAdvToolBar::SetCompactCaption(const std::string& Value) {
+  if (compactCaption_ == Value) return;
   compactCaption_ = Value;
-  if (compact_) Invalidate();
+  if (TCompactButton* face = compactButton_.Get()) face->SetCaption(Value);
 }
 
 void TAdvToolBar::SetCompactPicture(const TGDIPPicture* Value) {
   compactPicture_->Assign(Value);
-  if (compact_) Invalidate();
+  if (TCompactButton* face = compactButton_.Get()) face->SetPicture(compactPicture_.get());
+}
+
+void TAdvToolBar::SetCompactImageIndex(int Value) {
+  if (compactImageIndex_ == Value) return;
+  compactImageIndex_ = Value;
+  if (TCompactButton* face = compactButton_.Get()) face->SetImageIndex(Value);
+}
+
+void TAdvToolBar::SetImages(TCustomImageList* Value) {
+  if (images_ == Value) return;
+  images_ = Value;
+  if (TCompactButton* face = compactButton_.Get()) face->SetImages(Value);
 }
 
 TToolBarMetrics TAdvToolBar::Metrics() const {
@@ -201,33 +225,143 @@ void TAdvToolBar::SetToolBarIndex(int Value) {
 
 // --- compact form -------------------------------------------------------------
 
+namespace {
+
+// Moves From's controls to To, keeping their bounds, their order and the
+// order of the windowed ones in the tab order.
+void MoveControls(TWinControl& From, TWinControl& To) {
+  std::vector<TControl*> controls;
+  std::vector<TWinControl*> tabs;
+  for (int i = 0; i < From.ControlCount(); ++i) {
+    controls.push_back(From.Controls(i));
+    if (auto* w = dynamic_cast<TWinControl*>(From.Controls(i))) tabs.push_back(w);
+  }
+  std::stable_sort(tabs.begin(), tabs.end(), [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+  for (TControl* c : controls) c->SetParent(&To);
+  for (size_t i = 0; i < tabs.size(); ++i) tabs[i]->SetTabOrder(static_cast<int>(i));
+}
+
+}  // namespace
+
+TCompactButton* TAdvToolBar::CompactButton() {
+  if (!compactButton_) {
+    auto* face = new TCompactButton(this);
+    face->SetCaption(compactCaption_);
+    face->SetPicture(compactPicture_.get());
+    face->SetImages(images_.Get());
+    face->SetImageIndex(compactImageIndex_);
+    face->OnClick = [this](TObject*) { ToggleCompactWindow(); };
+    compactButton_ = face;
+  }
+  return compactButton_.Get();
+}
+
+TCompactWindow* TAdvToolBar::MakeCompactWindow() {
+  // Owned as the toolbar is; the toolbar frees it at loop level when it is
+  // restored or freed itself.
+  auto* window = new TCompactWindow(Owner(), this);
+  auto* clone = new TAdvToolBar(window);
+  clone->compactHost_ = this;
+  if (!Name().empty()) {
+    window->SetName(Name() + "_CompactWindow");
+    clone->SetName(Name() + "_SelfClone");
+  }
+  clone->SetParent(window);
+  DressClone(*clone);
+  return window;
+}
+
+void TAdvToolBar::FreeCompactWindow(TCompactWindow* Window) {
+  if (Application) Application->ReleaseComponent(Window);
+  else delete Window;
+}
+
+void TAdvToolBar::DressClone(TAdvToolBar& Clone) const {
+  Clone.SetCaption(Caption());
+  Clone.SetCaptionHeight(captionHeight_);
+  Clone.SetCaptionPosition(captionPosition_);
+  Clone.SetCaptionAlignment(captionAlignment_);
+  Clone.SetShowCaption(showCaption_);
+  Clone.SetShowOptionIndicator(showOptionIndicator_);
+  Clone.SetShowRightHandle(showRightHandle_);
+  Clone.SetAntiAlias(antiAlias_);
+  Clone.SetOptionPicture(optionPicture_.get());
+  Clone.SetOptionDisabledPicture(optionDisabledPicture_.get());
+  Clone.SetParentOptionPicture(parentOptionPicture_);
+  Clone.SetAutoPositionControls(autoPositionControls_);
+  Clone.SetAutoSize(autoSize_);
+  Clone.Font()->Assign(Font());
+  Clone.SetShowHint(ShowHint());
+  Clone.SetEnabled(Enabled());
+  Clone.SetBounds(0, 0, FullWidth(), Height());
+}
+
 void TAdvToolBar::SetCompact(bool Value) {
   if (compact_ == Value) return;
+  assert(!compactHost_ && "a compact window's clone never goes compact");
   ResetPointerState();
   if (Value) {
     fullWidth_ = Width();
     compact_ = true;
-    hiddenByCompact_.clear();
-    for (int i = 0; i < ControlCount(); ++i)
-      if (TControl* c = Controls(i); c->Visible()) {
-        hiddenByCompact_.emplace_back(c);
-        c->SetVisible(false);
-      }
+    TCompactWindow* window = MakeCompactWindow();
+    compactWindow_ = window;
+    MoveControls(*this, *window->ToolBar());
+    TCompactButton* face = CompactButton();
+    face->SetBounds(0, 0, CompactWidth, Height());
+    face->SetParent(this);
+    face->SetVisible(true);
     SetBounds(Left(), Top(), CompactWidth, Height());
   } else {
     compact_ = false;
+    TCompactWindow* window = compactWindow_.Get();
+    compactWindow_.Reset();
+    if (window) window->CloseUp(TCompactWindow::cuReturn);
+    if (TCompactButton* face = compactButton_.Get()) {
+      face->SetVisible(false);
+      face->SetParent(nullptr);
+    }
+    if (TAdvToolBar* clone = window ? window->ToolBar() : nullptr) MoveControls(*clone, *this);
     SetBounds(Left(), Top(), fullWidth_, Height());
-    for (const auto& c : hiddenByCompact_)
-      if (TControl* child = c.Get(); child && child->Parent() == this) child->SetVisible(true);
-    hiddenByCompact_.clear();
+    // Freed at loop level: the page may widen from a handler inside it.
+    if (window) FreeCompactWindow(window);
   }
   PushGlowAppearance();
   Invalidate();
 }
 
+void TAdvToolBar::ToggleCompactWindow() {
+  TCompactWindow* window = compactWindow_.Get();
+  if (!compact_ || !window) return;
+  if (window->Visible()) window->CloseUp(TCompactWindow::cuReturn);
+  else OpenCompactWindow(false);
+}
+
+void TAdvToolBar::OpenCompactWindow(bool KeyTips) {
+  TCompactWindow* window = compactWindow_.Get();
+  if (!compact_ || !window) return;
+  if (!window->Visible()) {
+    if (TAdvToolBar* clone = window->ToolBar()) DressClone(*clone);
+    window->Popup(KeyTips);
+  } else if (KeyTips) {
+    window->ShowKeyTips();
+  }
+}
+
+void TAdvToolBar::CloseCompactWindow() {
+  if (TCompactWindow* window = compactWindow_.Get(); window && window->Visible())
+    window->CloseUp(TCompactWindow::cuReturn);
+}
+
+void TAdvToolBar::Resize() {
+  TCustomControl::Resize();
+  if (TCompactButton* face = compactButton_.Get(); face && compact_) face->SetBounds(0, 0, Width(), Height());
+}
+
 // --- styler -------------------------------------------------------------------
 
 TCustomAdvToolBarStyler* TAdvToolBar::CurrentStyler() const {
+  // The clone of a compact window paints as the toolbar it stands for.
+  if (const TAdvToolBar* host = compactHost_.Get()) return host->CurrentStyler();
   if (const TAdvPage* page = Page(); page && parentStyler_)
     if (const TAdvToolBarPager* pager = page->AdvToolBarPager()) return pager->CurrentStyler();
   if (auto* s = toolBarStyler_.Get()) return s;
@@ -267,6 +401,8 @@ void TAdvToolBar::UseStylerInForce() {
   PushGlowAppearance();
   InvalidateSeeThroughChildren();
   Invalidate();
+  if (TCompactWindow* window = compactWindow_.Get())
+    if (TAdvToolBar* clone = window->ToolBar()) clone->UseStylerInForce();
 }
 
 void TAdvToolBar::ToolBarStylerChanged(int Kind) {
@@ -310,7 +446,8 @@ void TAdvToolBar::PushGlowAppearance(TControl* Child) {
   auto* b = dynamic_cast<TAdvCustomGlowButton*>(Child);
   if (!b) return;
   const TCustomAdvToolBarStyler& s = *CurrentStyler();
-  b->Appearance()->Assign(compact_ ? &s.CompactGlowButtonAppearance() : &s.GlowButtonAppearance());
+  const bool compact = compact_ || compactHost_;
+  b->Appearance()->Assign(compact ? &s.CompactGlowButtonAppearance() : &s.GlowButtonAppearance());
   if (s.StyleCode() != NoStyleCode) b->ApplyStyleCode(s.StyleCode());
   b->Invalidate();
 }
@@ -339,9 +476,14 @@ void TAdvToolBar::WndProc(TMessage& M) {
         InstallKeyHook(child);
       } else if (auto* b = dynamic_cast<TAdvCustomGlowButton*>(child)) {
         b->KeyDownHook = nullptr;
+        b->ClickHook = nullptr;
       }
       return;
     }
+    case CM_VISIBLECHANGED:
+      TCustomControl::WndProc(M);
+      if (!Visible()) CloseCompactWindow();
+      return;
     case CM_MOUSEENTER:
       TCustomControl::WndProc(M);
       MouseEntered();
@@ -356,7 +498,10 @@ void TAdvToolBar::WndProc(TMessage& M) {
       if (option_.Pressed) OptionReleased();
       return;
     case CM_ENABLEDCHANGED:
-      if (!Enabled()) ResetPointerState();
+      if (!Enabled()) {
+        ResetPointerState();
+        CloseCompactWindow();
+      }
       TCustomControl::WndProc(M);
       return;
     case CM_FOCUSCHANGED:
@@ -366,8 +511,9 @@ void TAdvToolBar::WndProc(TMessage& M) {
     case WM_SETFOCUS: {
       const auto alive = AliveToken();
       TCustomControl::WndProc(M);
-      // The focus goes on to the first child that can take it.
-      if (IsAlive(alive) && !compact_ && ControlCount() > 0)
+      // The focus goes on to the first child that can take it (a compact
+      // toolbar's face), but not in a compact window.
+      if (IsAlive(alive) && !compactHost_ && ControlCount() > 0)
         if (TWinControl* first = FindNextControl(nullptr, true, false, true)) first->SetFocus();
       return;
     }
@@ -395,18 +541,36 @@ void TAdvToolBar::FocusChanged(const TControl* Focused) {
 void TAdvToolBar::InstallKeyHook(TControl* Child) {
   auto* b = dynamic_cast<TAdvCustomGlowButton*>(Child);
   if (!b || ComponentState().Contains(csDesigning)) return;
-  if (!Page()) {
+  b->ClickHook = nullptr;
+  if (!Page() && !compactHost_) {
     b->KeyDownHook = nullptr;
     return;
   }
   b->KeyDownHook = [toolBar = TWeak<TAdvToolBar>(this)](TAdvCustomGlowButton* Button, uint16_t& Key, TShiftState) {
     if (TAdvToolBar* t = toolBar.Get(); t && Button->Parent() == t) t->ToolBarKeyHook(Button, Key);
   };
+  // A click in a compact window: the user is done with it, and it closes
+  // before the button acts.
+  if (compactHost_)
+    b->ClickHook = [toolBar = TWeak<TAdvToolBar>(this)](TAdvCustomGlowButton* Button) {
+      if (TAdvToolBar* t = toolBar.Get(); t && Button->Parent() == t)
+        if (auto* window = dynamic_cast<TCompactWindow*>(t->Parent())) window->CloseUp(TCompactWindow::cuReturn);
+    };
 }
 
 void TAdvToolBar::ToolBarKeyHook(TAdvCustomGlowButton* Button, uint16_t& Key) {
   const auto alive = AliveToken();
   TWeak<TAdvCustomGlowButton> button = Button;
+  // In a compact window: its own key tips, and Left and Right round its
+  // buttons (Escape and Alt are the window's).
+  if (auto* window = compactHost_ ? dynamic_cast<TCompactWindow*>(Parent()) : nullptr) {
+    if (window->KeyTipsShowing()) {
+      window->KeyTipKey(Key);
+      if (!IsAlive(alive) || !button) return;
+    }
+    if (Key == VK_LEFT || Key == VK_RIGHT) MoveFocusFrom(Button, Key == VK_RIGHT);
+    return;
+  }
   if (TAdvPage* page = Page(); page && page->ToolBarKeyTipsShowing()) {
     // The character the key typed, not its code: the numeric keypad and
     // F1 to F11 share codes with the lower-case letters.
@@ -432,7 +596,6 @@ void TAdvToolBar::ToolBarKeyHook(TAdvCustomGlowButton* Button, uint16_t& Key) {
 }
 
 TWinControl* TAdvToolBar::EdgeFocusControl(bool Last) const {
-  if (compact_) return CanFocus() ? const_cast<TAdvToolBar*>(this) : nullptr;
   std::vector<TWinControl*> order = TabList();
   if (Last) std::reverse(order.begin(), order.end());
   for (TWinControl* c : order)
@@ -450,6 +613,11 @@ void TAdvToolBar::MoveFocusFrom(TAdvCustomGlowButton* Button, bool Forward) {
   const bool atEdge = Forward ? it + 1 == order.end() : it == order.begin();
   if (!atEdge) {
     (Forward ? *(it + 1) : *(it - 1))->SetFocus();
+    return;
+  }
+  // A compact window's buttons: round to the other end.
+  if (compactHost_) {
+    (Forward ? order.front() : order.back())->SetFocus();
     return;
   }
   // From either end to the neighbouring toolbar of the page, wrapping.
@@ -475,7 +643,7 @@ bool TAdvToolBar::PointerInside() const {
 
 void TAdvToolBar::MouseEntered() {
   StopWatch();
-  if (ComponentState().Contains(csDesigning) || !Page() || !Enabled() || hot_) return;
+  if (ComponentState().Contains(csDesigning) || (!Page() && !compactHost_) || !Enabled() || hot_) return;
   hot_ = true;
   StartHotFade(kFadeStep);
   Invalidate();
@@ -637,7 +805,9 @@ TAdvToolBar::TPaintPlan TAdvToolBar::Plan() const {
   p.Text = ToolBarCaptionTextRect(m);
 
   const TCustomAdvToolBarStyler& s = *CurrentStyler();
-  const TAdvPage* page = Page();
+  // A compact window's clone takes its group colours and option picture
+  // from the page of the toolbar it stands for.
+  const TAdvPage* page = compactHost_ ? compactHost_->Page() : Page();
   const TAdvToolBarPager* pager = page ? page->AdvToolBarPager() : nullptr;
   const TGroupAppearance* group = page ? page->ActiveGroupAppearance() : nullptr;
   const TCaptionAppearanceValues& caption =
@@ -651,7 +821,7 @@ TAdvToolBar::TPaintPlan TAdvToolBar::Plan() const {
   p.Colors = ResolveToolBarColors(caption, color, colorHot, border, borderHot, state);
   p.Horizontal = s.Color().Values().Direction == gdHorizontal;
   p.Rounded = s.Values().RoundedOutline && s.Values().BevelKind == 0;
-  p.CopyCorners = p.Rounded && page;
+  p.CopyCorners = p.Rounded && Page();
   p.Bevel = s.Values().BevelVisible;
   p.BevelKind = s.Values().BevelKind;
   p.OptionFace = ResolveOptionFace(s.GlowButtonAppearance().Values(), caption, option_);
@@ -670,8 +840,9 @@ TAdvToolBar::TPaintPlan TAdvToolBar::Plan() const {
 }
 
 void TAdvToolBar::Paint() {
+  // Compact, the face covers the toolbar; its rounded corners show the page.
   if (compact_) {
-    PaintCompact();
+    if (Parent()) PaintParentImage(*this, *Parent(), *Canvas());
     return;
   }
   const TPaintPlan p = Plan();
@@ -772,35 +943,6 @@ void TAdvToolBar::Paint() {
     c.Brush()->SetStyle(bsClear);
     if (p.Rounded) c.RoundRect(0, 0, w, h, 6, 6);
     else c.Rectangle(p.Body.Left, p.Body.Top, p.Body.Right + 1, p.Body.Bottom + 1);
-  }
-  face.EndPainting();
-  Canvas()->Draw(0, 0, &face);
-}
-
-void TAdvToolBar::PaintCompact() {
-  // One glow-button face over the whole toolbar: the picture above, the
-  // compact caption below it.
-  const TCustomAdvToolBarStyler& s = *CurrentStyler();
-  const TStylerGlowValues& look = s.CompactGlowButtonAppearance().Values();
-  const TStylerGlowSet& g = hot_ ? look.Hot : look.Normal;
-  const int w = Width(), h = Height();
-  TBitmap face(w, h);
-  TCanvas& c = *face.Canvas();
-  c.Brush()->SetColor(Color());
-  c.FillRect({0, 0, w, h});
-  DrawToolBarFace(c, {0, 0, w, h}, g.Color, g.ColorTo, g.ColorMirror, g.ColorMirrorTo, g.Gradient, g.GradientMirror,
-                  g.BorderColor, true);
-  int textTop = 4;
-  if (!compactPicture_->Empty()) {
-    c.Draw(std::max(0, (w - compactPicture_->Width()) / 2), 4, compactPicture_.get());
-    textTop += compactPicture_->Height() + 2;
-  }
-  if (!compactCaption_.empty()) {
-    c.Font()->Assign(&s.Font());
-    c.Font()->SetColor(s.CaptionAppearance().Values().CaptionTextColor);
-    c.Brush()->SetStyle(bsClear);
-    TRect text{2, textTop, w - 2, h - 4};
-    c.DrawText(compactCaption_, text, DT_CENTER | DT_WORDBREAK);
   }
   face.EndPainting();
   Canvas()->Draw(0, 0, &face);

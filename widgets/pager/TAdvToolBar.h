@@ -1,7 +1,8 @@
 // A captioned group of controls on a pager's page: a rounded gradient
 // body, a caption band with an option button, a hot fade under the
 // pointer, the styler's glow colours and style code pushed into its glow
-// buttons, and a compact form when its page is too narrow. Docking,
+// buttons, and a compact form when its page is too narrow: a face in the
+// row whose window holds its controls on a clone toolbar. Docking,
 // floating and the option selector window are not built; their settings
 // are kept as plain values.
 #pragma once
@@ -23,7 +24,10 @@
 class TAdvCustomGlowButton;
 class TAdvHintInfo;
 class TAdvPage;
+class TCompactButton;
+class TCompactWindow;
 class TCustomAdvToolBarStyler;
+class TCustomImageList;
 class TGDIPPicture;
 
 enum TDockMode : uint8_t { dmAll, dmLeftRight, dmTopBottom };
@@ -100,11 +104,30 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   void SetCompactCaption(const std::string& Value);
   TGDIPPicture* CompactPicture() const { return compactPicture_.get(); }
   void SetCompactPicture(const TGDIPPicture* Value);
-  int CompactImageIndex = -1;
-  // The toolbar stands in its row as one 45-pixel button; its children
-  // are hidden meanwhile and shown again when it is restored.
+  int CompactImageIndex() const { return compactImageIndex_; }
+  void SetCompactImageIndex(int Value);
+  // The image list of the compact face's CompactImageIndex.
+  TCustomImageList* Images() const { return images_.Get(); }
+  void SetImages(TCustomImageList* Value);
+  // The toolbar stands in its row as its compact face, and its controls
+  // move to the clone toolbar of its compact window; restored, it takes
+  // them back where they were.
   bool Compact() const { return compact_; }
   void SetCompact(bool Value);
+  // The face: made on first use and owned by the toolbar, its child only
+  // while compact. Its key tip (ShortCutHint) is set like any glow
+  // button's; typed on the page it opens the window with the tips inside.
+  TCompactButton* CompactButton();
+  // The window that holds the controls while compact; nullptr otherwise.
+  TCompactWindow* CompactWindow() const { return compactWindow_.Get(); }
+  // For the clone toolbar of a compact window: the toolbar it stands for.
+  TAdvToolBar* CompactHost() const { return compactHost_.Get(); }
+  // Opens the compact window under the face (and its key tips with
+  // KeyTips), or closes it when it is open.
+  void ToggleCompactWindow();
+  void OpenCompactWindow(bool KeyTips);
+  // Closes the open window, giving the activation back when it had it.
+  void CloseCompactWindow();
   // Its width when not compact.
   int FullWidth() const { return compact_ ? fullWidth_ : Width(); }
   // Only loaded toolbars become compact.
@@ -140,7 +163,8 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   // the page from either end, wrapping around.
   void ToolBarKeyHook(TAdvCustomGlowButton* Button, uint16_t& Key);
   // The first or last control of its tab order that can take the focus
-  // (hint windows and toolbars passed over); a compact toolbar's is itself.
+  // (hint windows and toolbars passed over); a compact toolbar's is its
+  // face.
   TWinControl* EdgeFocusControl(bool Last) const;
 
   // --- state, read by tests and painting ---
@@ -158,6 +182,7 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
  protected:
   void Paint() override;
   void Loaded() override;
+  void Resize() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -167,7 +192,12 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   // What one paint draws, resolved from the styler and the state.
   struct TPaintPlan;
   TPaintPlan Plan() const;
-  void PaintCompact();
+
+  // The window and its clone toolbar, named after this toolbar, the clone
+  // dressed as this toolbar.
+  TCompactWindow* MakeCompactWindow();
+  void DressClone(TAdvToolBar& Clone) const;
+  static void FreeCompactWindow(TCompactWindow* Window);
 
   void UseStylerInForce();
   void DropStyler(const TComponent* Styler);
@@ -220,7 +250,11 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
 
   bool compact_ = false;
   int fullWidth_ = 0;
-  std::vector<TWeak<TControl>> hiddenByCompact_;
+  int compactImageIndex_ = -1;
+  TWeak<TCustomImageList> images_;
+  TWeak<TCompactButton> compactButton_;
+  TWeak<TCompactWindow> compactWindow_;
+  TWeak<TAdvToolBar> compactHost_;
   bool loaded_ = false;
 
   bool hot_ = false;

@@ -47,7 +47,11 @@ void TPagerFormHook::Handle(TMessage& M) {
   handler(M);
   if (!IsAlive(alive)) return;
   const int command = static_cast<int>(M.WParam & 0xFFF0);
-  if (M.Msg == WM_SIZE || M.Msg == WM_LBUTTONDOWN || M.Msg == WM_MOVE ||
-      (M.Msg == WM_SYSCOMMAND && (command == SC_MINIMIZE || command == SC_MAXIMIZE)))
-    pager_.HidePagerKeyTips(true);
+  const bool moved = M.Msg == WM_SIZE || M.Msg == WM_MOVE ||
+                     (M.Msg == WM_SYSCOMMAND && (command == SC_MINIMIZE || command == SC_MAXIMIZE));
+  if (moved || M.Msg == WM_LBUTTONDOWN) pager_.HidePagerKeyTips(true);
+  if (!moved || !IsAlive(alive)) return;
+  // A compact toolbar's window stays where the form was: it closes.
+  for (int i = 0; i < pager_.PageCount(); ++i)
+    if (TAdvPage* page = pager_.Pages(i)) page->CloseCompactWindows();
 }

@@ -1,5 +1,7 @@
 #include "ToolBarGeometry.h"
 
+#include <algorithm>
+
 TRect ToolBarCaptionRect(const TToolBarMetrics& M) {
   if (!M.ShowCaption) return {};
   if (M.CaptionPosition == cpBottom) return {0, M.Height - M.CaptionHeight, M.Width, M.Height};
@@ -24,4 +26,11 @@ TRect ToolBarCaptionTextRect(const TToolBarMetrics& M) {
   r.Left += 3;
   if (const TRect option = ToolBarOptionRect(M); !option.IsEmpty()) r.Right = option.Left;
   return r;
+}
+
+TPoint CompactWindowPosition(const TRect& Anchor, TSize Window, const TRect& WorkArea) {
+  const int left = std::max(WorkArea.Left, std::min(Anchor.Left, WorkArea.Right - Window.cx));
+  const int top = Anchor.Bottom + Window.cy <= WorkArea.Bottom ? Anchor.Bottom
+                                                               : std::max(WorkArea.Top, Anchor.Top - Window.cy);
+  return {left, top};
 }

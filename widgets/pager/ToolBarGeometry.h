@@ -29,3 +29,8 @@ TRect ToolBarBodyRect(const TToolBarMetrics& M);
 TRect ToolBarOptionRect(const TToolBarMetrics& M);
 // The caption band from 3 pixels in to the option button's left edge.
 TRect ToolBarCaptionTextRect(const TToolBarMetrics& M);
+// The top-left corner of a compact toolbar's window of size Window, on the
+// screen: under the compact face Anchor, left-aligned with it; moved left
+// where it would pass the work area's right edge, and above the face where
+// there is no room below it (never past the work area's left or top edge).
+TPoint CompactWindowPosition(const TRect& Anchor, TSize Window, const TRect& WorkArea);

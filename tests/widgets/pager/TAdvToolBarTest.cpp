@@ -1,6 +1,7 @@
 // The page toolbar: its place in the page's row, the styler it paints
 // with and hands to its glow buttons, its painting, the hot fade, the
-// option button and its fades, focus inside it, and the compact form.
+// option button and its fades, and focus inside it (the compact form has
+// tests of its own).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -310,22 +311,6 @@ TEST_F(ToolBar, FocusInsideLightsTheToolBarAndTheToolBarPassesItsFocusOn) {
   EXPECT_TRUE(Near(desk.Pixel(bar1, 10, 54), Caption().CaptionColor));
   bar1->SetFocus();
   EXPECT_EQ(form->ActiveControl(), refresh);
-}
-
-TEST_F(ToolBar, CompactStandsInAsOneNarrowFaceAndGivesItsChildrenBack) {
-  ASSERT_TRUE(bar12->IsLoaded());
-  bar12->SetCompactCaption("Info");
-  bar12->SetCompact(true);
-  EXPECT_EQ(bar12->Width(), TAdvToolBar::CompactWidth);
-  EXPECT_EQ(bar12->FullWidth(), 197);
-  EXPECT_FALSE(internet->Visible());
-  desk.Paint();
-  const TStylerGlowSet& look = styler->CompactGlowButtonAppearance().Values().Normal;
-  EXPECT_TRUE(Near(desk.Pixel(bar12, 22, 2), look.Color, 24));
-  bar12->SetCompact(false);
-  EXPECT_EQ(bar12->Width(), 197);
-  EXPECT_TRUE(internet->Visible());
-  EXPECT_EQ(internet->BoundsRect(), TRect::Bounds(2, 2, 193, 48));
 }
 
 TEST_F(ToolBar, ChildrenKeepTheirBoundsWhenThePageNarrowsAndWidens) {

@@ -50,3 +50,33 @@ TEST(ToolBarGeometry, Rectangles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The compact window (197 x 69) under a 45 x 69 face, on a work area of
+// 1920 x 1040 (a second one of a monitor to the right where named).
+TEST(ToolBarGeometry, CompactWindowPosition) {
+  struct Case {
+    const char* Name;
+    TRect Face;
+    TSize Window;
+    TRect Work;
+    TPoint At;
+  };
+  const TRect work{0, 0, 1920, 1040};
+  const Case cases[] = {
+      {"under the face", TRect::Bounds(100, 200, 45, 69), {197, 69}, work, {100, 269}},
+      {"at the right edge", TRect::Bounds(1850, 200, 45, 69), {197, 69}, work, {1723, 269}},
+      {"no room below", TRect::Bounds(100, 950, 45, 69), {197, 69}, work, {100, 881}},
+      {"just room below", TRect::Bounds(100, 902, 45, 69), {197, 69}, work, {100, 971}},
+      {"wider than the work area", TRect::Bounds(100, 200, 45, 69), {2000, 69}, work, {0, 269}},
+      {"room neither below nor above", TRect::Bounds(10, 30, 45, 69), {197, 69}, {0, 0, 800, 100}, {10, 0}},
+      {"on a monitor to the right", TRect::Bounds(3800, 200, 45, 69), {197, 69}, {1920, 0, 3840, 1040}, {3643, 269}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(CompactWindowPosition(c.Face, c.Window, c.Work), c.At);
+  }
+}
+
+}  // namespace
