@@ -51,7 +51,7 @@ struct Compact : ::testing::Test {
   TAdvToolBar* bar1 = nullptr;
   TAdvToolBar* bar12 = nullptr;
   TAdvGlowButton *refresh = nullptr, *kill = nullptr, *help = nullptr, *close = nullptr, *internet = nullptr;
-  int clicks = 0;
+  // The last button clicked.
   TAdvGlowButton* clicked = nullptr;
 
   void SetUp() override {
@@ -110,10 +110,7 @@ struct Compact : ::testing::Test {
     b->SetParent(Bar);
     b->SetBounds(Left, 5, 81, 45);
     b->SetTabOrder(TabOrder);
-    b->OnClick = [this, b](TObject*) {
-      ++clicks;
-      clicked = b;
-    };
+    b->OnClick = [this, b](TObject*) { clicked = b; };
     return b;
   }
 
@@ -264,7 +261,7 @@ TEST_F(Compact, TheWindowClosesAsAPopUpDoes) {
     ClickFace(bar12);
     ASSERT_TRUE(Open(bar12));
     TWeak<TCompactWindow> window = bar12->CompactWindow();
-    clicks = 0;
+    clicked = nullptr;
     c.Close();
     desk.Paint();
     EXPECT_FALSE(window && window->Visible());
