@@ -32,7 +32,8 @@ std::string KeyTipLetter(std::u32string_view KeyText) {
   std::string letter;
   if (KeyText.empty()) return letter;
   const char32_t c = KeyText.front();
-  if (c < 0x20 || c == 0x7F || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return letter;
+  const bool asciiLetterOrDigit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  if ((c < 0x80 && !asciiLetterOrDigit) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return letter;
   AppendUtf8(letter, c);
   return letter;
 }

@@ -6,8 +6,10 @@
 #include <string_view>
 
 // What a key adds to the letters typed while key tips show: the first
-// character it produced (UTF-8), or empty when it produced none that can
-// be printed (Escape, Enter, Shift, the arrows, the function keys).
+// character it produced (UTF-8) when that is a letter or a digit (of any
+// script: every character past ASCII counts), or empty otherwise: Space,
+// punctuation, and keys that type nothing (Escape, Enter, Shift, the
+// arrows, the function keys) end button tips without a beep.
 std::string KeyTipLetter(std::u32string_view KeyText);
 // Equal, ignoring the case of ASCII letters.
 bool SameKeyTipText(std::string_view A, std::string_view B);

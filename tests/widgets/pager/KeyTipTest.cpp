@@ -524,6 +524,19 @@ TEST_F(KeyTips, LettersMatchingNoButtonBeepAndGiveTheMouseBack) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Space and other keys that type no letter or digit end the button tips
+// quietly: they were never a tip's letter.
+TEST_F(KeyTips, SpaceOrPunctuationEndsTheButtonTipsWithoutABeep) {
+  for (char32_t typed : {U' ', U'.', U'-'}) {
+    SCOPED_TRACE(static_cast<int>(typed));
+    beep.Beeps.clear();
+    ShowButtonTips();
+    desk.Type(typed);
+    EXPECT_EQ(beep.Count(), 0);
+    ExpectAllGone("not a letter");
+  }
+}
+
 TEST_F(KeyTips, AButtonPushedByItsTipLooksDownUntilTheKeyIsReleased) {
   struct Case {
     const char* Name;
