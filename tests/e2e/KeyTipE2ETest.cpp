@@ -1,4 +1,4 @@
-// Key tips on a real X display: pressing and releasing Alt brings up a
+// Key tips on a real X display: AltGr shows none; pressing and releasing Alt brings up a
 // small tip window over the top edge of the "Actions" tab, and Escape
 // takes it away while the program goes on; the tab's letter puts the keys
 // on the page's buttons, the first of which (Kill, once a process is
@@ -29,6 +29,9 @@ TEST_P(RealKeyTips, AltShowsTheTabsTipAndEscapeRemovesIt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
   const std::vector<std::string> before = desk.VisibleWindows();
+  // AltGr types characters; it is not Alt and shows no tips.
+  desk.Key("ISO_Level3_Shift");
+  EXPECT_TRUE(desk.NewWindowSince(before, 800).empty()) << "a tip window after AltGr";
   desk.Key("alt");
   const std::string tip = desk.NewWindowSince(before);
   ASSERT_FALSE(tip.empty()) << "no tip window after Alt";
