@@ -8,10 +8,7 @@
 #include "Startup.h"
 #include "TdlgMain.h"
 #include "graphics/TGraphicsRuntime.h"
-#include "host/TQtHost.h"
-#include "host/TX11BeepService.h"
-#include "os/TLinuxProcessProvider.h"
-#include "os/TLinuxShell.h"
+#include "host/PlatformServices.h"
 #include "picture/TJPEGImage.h"
 #include "ui/TApplication.h"
 #include "ui/TClock.h"
@@ -27,18 +24,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   RegisterJPEGImage();
-  TQtHost host;
-  TX11BeepService beep;
+  TPlatformServices system = CreatePlatformServices();
   TMonotonicClock clock;
-  TLinuxProcessProvider processes;
-  TLinuxShell shell("xdg-open", TLinuxShell::ProgramFolders());
   int status = 0;
   {
-    TApplication app(host, clock);
+    TApplication app(*system.Host, clock);
     app.Initialize();
     app.SetTitle("Morvane");
     app.SetIcon(FindResource("morvane.png"));
-    status = RunApplication(app, [&] { app.CreateForm<TdlgMain>(TMainServices{processes, processes, shell, &beep}); });
+    status = RunApplication(app, [&] {
+      app.CreateForm<TdlgMain>(TMainServices{*system.Processes, *system.Processes, *system.Shell, system.Beep.get()});
+    });
   }
   UnregisterJPEGImage();
   return status;

@@ -19,7 +19,7 @@
 #include "graphics/TGraphicsRuntime.h"
 #include "host/THeadlessHost.h"
 #include "os/TFakeShell.h"
-#include "os/TLinuxProcessProvider.h"
+#include "os/linux/TLinuxProcessProvider.h"
 #include "picture/TJPEGImage.h"
 #include "ui/TApplication.h"
 #include "ui/TListBox.h"

@@ -20,9 +20,7 @@
 #include "TdlgMain.h"
 #include "core/TStringList.h"
 #include "graphics/TGraphicsRuntime.h"
-#include "host/TQtHost.h"
-#include "os/TLinuxProcessProvider.h"
-#include "os/TLinuxShell.h"
+#include "host/PlatformServices.h"
 #include "picture/TJPEGImage.h"
 #include "procObject.h"
 #include "ui/TApplication.h"
@@ -36,7 +34,7 @@ namespace {
 // Ends only processes on its list; anything else is a failure of the run.
 class VictimsOnly : public IProcessTermination {
  public:
-  explicit VictimsOnly(TLinuxProcessProvider& Real) : real_(Real) {}
+  explicit VictimsOnly(IProcessProvider& Real) : real_(Real) {}
   std::set<uint32_t> Victims;
   int Ended = 0;
   int Refused = 0;
@@ -59,7 +57,7 @@ class VictimsOnly : public IProcessTermination {
   uint32_t GetLastError() const override { return real_.GetLastError(); }
 
  private:
-  TLinuxProcessProvider& real_;
+  IProcessProvider& real_;
 };
 
 long ResidentKiB() {
@@ -102,15 +100,15 @@ int main(int argc, char** argv) {
   const int victims = argc > 2 ? std::atoi(argv[2]) : 500;
   TGraphicsRuntime graphics(argc, argv, false);
   RegisterJPEGImage();
-  TQtHost host;
+  TPlatformServices system = CreatePlatformServices();
   TMonotonicClock clock;
-  TLinuxProcessProvider processes;
+  IProcessProvider& processes = *system.Processes;
   VictimsOnly termination(processes);
-  TLinuxShell shell("xdg-open", TLinuxShell::ProgramFolders());
+  IShell& shell = *system.Shell;
   int failures = 0;
   long warm = 0, low = 0, high = 0;
   {
-    TApplication app(host, clock);
+    TApplication app(*system.Host, clock);
     app.Initialize();
     auto* form = app.CreateForm<TdlgMain>(TMainServices{processes, termination, shell});
     form->Show();

@@ -160,3 +160,66 @@ std::string FormatDateTime(std::string_view Format, const TSystemTime& Time) {
   formatter.Append(Format);
   return std::move(formatter).Text();
 }
+
+namespace {
+
+// Days since 1 January 1970 of a civil date, and the date of a day count
+// (Howard Hinnant's algorithms, exact for every year).
+int64_t DaysFromCivil(int64_t Y, int M, int D) {
+  Y -= M <= 2;
+  const int64_t era = (Y >= 0 ? Y : Y - 399) / 400;
+  const int64_t yoe = Y - era * 400;
+  const int64_t doy = (153 * (M + (M > 2 ? -3 : 9)) + 2) / 5 + D - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t Z, int& Y, int& M, int& D) {
+  Z += 719468;
+  const int64_t era = (Z >= 0 ? Z : Z - 146096) / 146097;
+  const int64_t doe = Z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  D = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  M = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  Y = static_cast<int>(yoe + era * 400 + (M <= 2));
+}
+
+int64_t FloorDiv(int64_t A, int64_t B) { return A / B - ((A % B != 0) && ((A < 0) != (B < 0))); }
+
+}  // namespace
+
+int64_t MillisecondsOf(const TSystemTime& T) {
+  const int64_t days = DaysFromCivil(T.Year, T.Month, T.Day);
+  return ((days * 24 + T.Hour) * 60 + T.Minute) * 60000 + int64_t{T.Second} * 1000 + T.Millisecond;
+}
+
+TSystemTime SystemTimeOf(int64_t Ms) {
+  const int64_t days = FloorDiv(Ms, 86400000);
+  int64_t rest = Ms - days * 86400000;
+  TSystemTime t;
+  CivilFromDays(days, t.Year, t.Month, t.Day);
+  // 1 January 1970 was a Thursday.
+  t.DayOfWeek = static_cast<int>(((days % 7) + 11) % 7);
+  t.Hour = static_cast<int>(rest / 3600000);
+  rest %= 3600000;
+  t.Minute = static_cast<int>(rest / 60000);
+  rest %= 60000;
+  t.Second = static_cast<int>(rest / 1000);
+  t.Millisecond = static_cast<int>(rest % 1000);
+  return t;
+}
+
+TSystemTime SystemTimeFromTm(const std::tm& Tm, int Millisecond) {
+  TSystemTime t;
+  t.Year = Tm.tm_year + 1900;
+  t.Month = Tm.tm_mon + 1;
+  t.Day = Tm.tm_mday;
+  t.DayOfWeek = Tm.tm_wday;
+  t.Hour = Tm.tm_hour;
+  t.Minute = Tm.tm_min;
+  t.Second = Tm.tm_sec > 59 ? 59 : Tm.tm_sec;
+  t.Millisecond = Millisecond;
+  return t;
+}

@@ -2,6 +2,8 @@
 // and the date-time formatting of the platform the kit comes from.
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,15 @@ struct TSystemTime {
   int Second = 0;
   int Millisecond = 0;
 };
+
+// A broken-down time of the C library as a TSystemTime; a leap second
+// reads as the last second of its minute.
+TSystemTime SystemTimeFromTm(const std::tm& Tm, int Millisecond);
+
+// The time counted in milliseconds since 1 January 1970 (no time zone),
+// and back; proleptic Gregorian calendar, any year.
+int64_t MillisecondsOf(const TSystemTime& Time);
+TSystemTime SystemTimeOf(int64_t Milliseconds);
 
 // Formats Time by Format in the English (United States) conventions:
 //   d dd ddd dddd    day; zero-padded; short and long weekday name

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "BitmapFile.h"
 #include "TCanvas.h"
 #include "TColor.h"
 #include "TGraphic.h"
@@ -23,6 +24,9 @@ struct TBitmapData;
 
 class TBitmap : public TGraphic {
  public:
+  // Larger bitmaps are refused rather than allocated.
+  static constexpr int MaxSide = 32768;
+
   TBitmap();
   TBitmap(int Width, int Height);
   ~TBitmap() override;
@@ -86,6 +90,11 @@ class TBitmap : public TGraphic {
   void Draw(TCanvas* ACanvas, const TRect& R) override;
 
  private:
+  // The backend's side of reading and writing files: takes the pixels of a
+  // file (nullptr empties the bitmap), and gives its own, straight alpha.
+  void LoadPixels(const TBitmapPixels* Pixels);
+  TBitmapPixels StraightPixels() const;
+
   std::unique_ptr<TBitmapData> d_;
   TPixelFormat pixelFormat_ = pfDevice;
   TAlphaFormat alphaFormat_ = afIgnored;

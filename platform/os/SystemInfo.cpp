@@ -4,6 +4,6 @@ namespace {
 std::optional<bool> overrideValue;
 }
 
-bool IsVistaOrLater() { return overrideValue.value_or(true); }
+bool IsVistaOrLater() { return overrideValue ? *overrideValue : SystemIsVistaOrLater(); }
 
 void SetVistaOrLaterOverride(std::optional<bool> Value) { overrideValue = Value; }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Exceptions.h"
-#include "ExeFileName.h"
+#include "os/ExeFileName.h"
 
 TProcessEntry32 TFakeProcessSnapshotService::MakeEntry(uint32_t Pid, uint32_t ParentPid,
                                                       std::string_view ExeFile, uint32_t Threads,

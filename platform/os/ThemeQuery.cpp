@@ -1,18 +1,25 @@
 #include "ThemeQuery.h"
 
 namespace {
-std::optional<TThemeName> overrideTheme;
-}
 
-bool IsThemeActive() { return overrideTheme.has_value(); }
+// Set: the theme the queries answer with (none inside); unset: the system's.
+std::optional<std::optional<TThemeName>> overrideTheme;
+
+std::optional<TThemeName> CurrentTheme() { return overrideTheme ? *overrideTheme : SystemThemeName(); }
+
+}  // namespace
+
+bool IsThemeActive() { return CurrentTheme().has_value(); }
 
 int32_t GetCurrentThemeName(std::string& FileName, std::string& ColorName, std::string& SizeName) {
-  const TThemeName none;
-  const TThemeName& theme = overrideTheme ? *overrideTheme : none;
+  const std::optional<TThemeName> current = CurrentTheme();
+  const TThemeName theme = current.value_or(TThemeName{});
   FileName = theme.FileName;
   ColorName = theme.ColorName;
   SizeName = theme.SizeName;
-  return overrideTheme ? S_OK : E_FAIL;
+  return current ? S_OK : E_FAIL;
 }
 
 void SetThemeOverride(std::optional<TThemeName> Theme) { overrideTheme = std::move(Theme); }
+
+void ClearThemeOverride() { overrideTheme.reset(); }

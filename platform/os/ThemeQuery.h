@@ -16,10 +16,15 @@ struct TThemeName {
   std::string SizeName;   // the size, "NormalSize"
 };
 
-// Whether a visual theme is active: false here.
+// The backend's answer: the active theme's names, or nothing.
+std::optional<TThemeName> SystemThemeName();
+
+// Whether a visual theme is active.
 bool IsThemeActive();
 // The active theme's names and S_OK; without a theme, E_FAIL and the
 // three names empty.
 int32_t GetCurrentThemeName(std::string& FileName, std::string& ColorName, std::string& SizeName);
 // Makes the queries answer as if Theme were active; nullopt for none.
 void SetThemeOverride(std::optional<TThemeName> Theme);
+// The queries answer with the system's theme again.
+void ClearThemeOverride();

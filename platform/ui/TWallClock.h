@@ -19,8 +19,6 @@ class IWallClock {
 class TLocalWallClock : public IWallClock {
  public:
   TSystemTime Now() const override;
-  // A broken-down time of the C library as a TSystemTime.
-  static TSystemTime FromTm(const std::tm& Tm, int Millisecond);
 };
 
 // A time set by a test that moves on with a clock (the application's

@@ -4,11 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../platform/os/ChildProcess.h"
+#include "../platform/os/linux/ChildProcess.h"
 #include "TdlgMain.h"
 #include "desktop/HeadlessDesktop.h"
 #include "os/TFakeShell.h"
-#include "os/TLinuxProcessProvider.h"
+#include "os/linux/TLinuxProcessProvider.h"
 #include "procObject.h"
 #include "glowbutton/TAdvGlowButton.h"
 #include "ui/TLabel.h"

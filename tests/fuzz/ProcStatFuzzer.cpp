@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "os/ProcStat.h"
+#include "os/linux/ProcStat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   std::string_view line(reinterpret_cast<const char*>(Data), Size);

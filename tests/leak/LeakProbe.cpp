@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "graphics/TGraphicsRuntime.h"
-#include "host/TQtHost.h"
+#include "host/qt/TQtHost.h"
 #include "ui/TApplication.h"
 #include "ui/TClock.h"
 #include "ui/TCustomForm.h"

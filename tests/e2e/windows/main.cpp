@@ -9,7 +9,7 @@
 #include <string>
 
 #include "graphics/TGraphicsRuntime.h"
-#include "host/TQtHost.h"
+#include "host/PlatformServices.h"
 #include "ui/Messages.h"
 #include "ui/TApplication.h"
 #include "ui/TClock.h"
@@ -43,9 +43,9 @@ class TFramedForm : public TForm {
 int main(int argc, char** argv) {
   TGraphicsRuntime graphics(argc, argv, false);
   std::string what = argc > 1 ? argv[1] : "";
-  TQtHost host;
+  TPlatformServices system = CreatePlatformServices();
   TMonotonicClock clock;
-  TApplication app(host, clock);
+  TApplication app(*system.Host, clock);
   app.SetTitle("Windows main");
   auto* form = app.CreateForm<TFramedForm>();
   form->SetBorderStyle(bsNone);

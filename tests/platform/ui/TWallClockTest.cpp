@@ -58,7 +58,7 @@ TEST(WallClock, TheCLibrarysBrokenDownTimeCountsMonthsFromOneAndYearsInFull) {
   tm.tm_hour = 23;
   tm.tm_min = 5;
   tm.tm_sec = 60;  // a leap second
-  ExpectSame(TLocalWallClock::FromTm(tm, 250), Time(2026, 12, 31, 4, 23, 5, 59, 250));
+  ExpectSame(SystemTimeFromTm(tm, 250), Time(2026, 12, 31, 4, 23, 5, 59, 250));
 }
 
 TEST(WallClock, AVirtualWallClockMovesWithTheVirtualClockAcrossEveryBoundary) {

@@ -1,0 +1,24 @@
+// Pixel rules that every drawing backend applies the same way, on
+// 0xAARRGGBB pixels with straight (not premultiplied) alpha: the colour a
+// transparent bitmap leaves out, the disabled look of image-list pictures,
+// and the cells an image list cuts from a strip.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/Geometry.h"
+
+// Every pixel of Key's colour (alpha aside) becomes fully transparent (0).
+void ClearKeyedPixels(std::span<uint32_t> Pixels, uint32_t Key);
+
+// The disabled look: grey by luminance, then halfway to white; the alpha
+// stays.
+uint32_t DisabledPixel(uint32_t Argb);
+
+// The cells of CellWidth x CellHeight cut from the left of an image of
+// Width x Height: one per whole CellWidth; rows below CellHeight are left
+// out, and a cell taller than the image keeps its height (the rest clear).
+// None for a cell size that is not positive.
+std::vector<TRect> CellRects(int Width, int Height, int CellWidth, int CellHeight);

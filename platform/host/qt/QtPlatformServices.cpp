@@ -1,0 +1,16 @@
+// The Linux backend's services: Qt's desktop, /proc and pidfds, the
+// desktop's opener, and the X server's bell.
+#include "TQtHost.h"
+#include "TX11BeepService.h"
+#include "host/PlatformServices.h"
+#include "os/linux/TLinuxProcessProvider.h"
+#include "os/linux/TLinuxShell.h"
+
+TPlatformServices CreatePlatformServices() {
+  TPlatformServices s;
+  s.Host = std::make_unique<TQtHost>();
+  s.Processes = std::make_unique<TLinuxProcessProvider>();
+  s.Shell = std::make_unique<TLinuxShell>("xdg-open", TLinuxShell::ProgramFolders());
+  s.Beep = std::make_unique<TX11BeepService>();
+  return s;
+}

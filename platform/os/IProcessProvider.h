@@ -1,0 +1,9 @@
+// The process snapshot and termination services as one object, so that a
+// kill can be checked against the latest snapshot (the process with that
+// id must still be the one listed).
+#pragma once
+
+#include "IProcessSnapshotService.h"
+#include "IProcessTermination.h"
+
+class IProcessProvider : public IProcessSnapshotService, public IProcessTermination {};

@@ -1,0 +1,152 @@
+// What the real host tells the desktop about its windows (on Qt's
+// offscreen platform): owned windows and pop-ups belong to their owner
+// and stay out of the taskbar; hints never take the focus. And what it
+// tells the platform of Qt's events: keys, mouse points, failures.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/qt/TQtHost.h"
+#include "ui/Messages.h"
+
+TEST(QtHost, OwnedAndPopupWindowsBelongToTheirOwnerAndStayOffTheTaskbar) {
+  TQtHost host;
+  THostWindowParams mainParams;
+  mainParams.Kind = hwkFrameless;
+  mainParams.Bounds = TRect::Bounds(10, 10, 200, 100);
+  THostWindow main = host.CreateWindow(mainParams);
+  EXPECT_TRUE(host.Traits(main).TaskbarEntry);
+  EXPECT_EQ(host.Traits(main).Owner, 0u);
+
+  struct Case {
+    const char* name;
+    THostWindowKind kind;
+    bool takesFocus;
+    bool staysOnTop;
+  };
+  const Case cases[] = {
+      {"message box", hwkFramed, true, false},
+      {"frameless modal form", hwkFrameless, true, false},
+      {"hint", hwkPopup, false, true},
+      {"menu", hwkMenu, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    THostWindowParams p;
+    p.Kind = c.kind;
+    p.Bounds = TRect::Bounds(20, 20, 50, 30);
+    p.Transient = main;
+    THostWindow w = host.CreateWindow(p);
+    TQtHost::TWindowTraits t = host.Traits(w);
+    EXPECT_EQ(t.Owner, main);
+    EXPECT_FALSE(t.TaskbarEntry);
+    EXPECT_EQ(t.TakesFocus, c.takesFocus);
+    EXPECT_EQ(t.StaysOnTop, c.staysOnTop);
+    host.DestroyWindow(w);
+  }
+}
+
+TEST(QtHost, AWindowChangesOwnerBetweenShowings) {
+  TQtHost host;
+  THostWindowParams p;
+  p.Bounds = TRect::Bounds(10, 10, 200, 100);
+  THostWindow first = host.CreateWindow(p);
+  THostWindow second = host.CreateWindow(p);
+  THostWindow box = host.CreateWindow(p);
+  EXPECT_TRUE(host.Traits(box).TaskbarEntry);
+  host.SetTransient(box, first);
+  EXPECT_EQ(host.Traits(box).Owner, first);
+  EXPECT_FALSE(host.Traits(box).TaskbarEntry);
+  host.SetTransient(box, second);
+  EXPECT_EQ(host.Traits(box).Owner, second);
+  host.SetShowState(box, hssNormal);
+  EXPECT_TRUE(host.Traits(box).Mapped);
+  host.SetShowState(box, hssHidden);
+  host.SetTransient(box, 0);
+  EXPECT_EQ(host.Traits(box).Owner, 0u);
+  EXPECT_TRUE(host.Traits(box).TaskbarEntry);
+}
+
+namespace {
+
+// Records what the host tells its listener; may raise from HostKey.
+class Recorder : public IHostListener {
+ public:
+  std::vector<THostKeyEvent> keys;
+  std::vector<THostMouseEvent> mice;
+  std::vector<std::string> failures;
+  bool raiseOnKey = false;
+  void HostMouse(THostWindow, const THostMouseEvent& E) override { mice.push_back(E); }
+  void HostKey(THostWindow, const THostKeyEvent& E) override {
+    if (raiseOnKey) throw std::runtime_error("key handler failed");
+    keys.push_back(E);
+  }
+  void HostCloseRequest(THostWindow) override {}
+  void HostGeometryChanged(THostWindow, const TRect&, THostShowState) override {}
+  void HostActivated(THostWindow, bool) override {}
+  void HostFailure(std::exception_ptr Failure) override {
+    try {
+      std::rethrow_exception(Failure);
+    } catch (const std::exception& e) {
+      failures.push_back(e.what());
+    }
+  }
+};
+
+// A host with one window, whose events the test sends as Qt would.
+struct QtHostEvents : ::testing::Test {
+  TQtHost host;
+  Recorder recorder;
+  QWindow* window = nullptr;
+  void SetUp() override {
+    host.SetListener(&recorder);
+    THostWindowParams p;
+    p.Bounds = TRect::Bounds(10, 10, 200, 100);
+    host.CreateWindow(p);
+    const QWindowList all = QGuiApplication::topLevelWindows();
+    ASSERT_EQ(all.size(), 1);
+    window = all.front();
+  }
+  void TearDown() override { host.SetListener(nullptr); }
+};
+
+}  // namespace
+
+// AltGr types characters; it is not Alt, so it starts no key tips and the
+// characters it types carry no Alt. A failure in a handler reaches the
+// listener's failure report instead of unwinding through Qt.
+TEST_F(QtHostEvents, AltGrIsNotAltAndAFailingHandlerIsReported) {
+  QKeyEvent altGr(QEvent::KeyPress, Qt::Key_AltGr, Qt::GroupSwitchModifier);
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, Qt::GroupSwitchModifier, QString::fromUtf8("\u20AC"));
+  QCoreApplication::sendEvent(window, &altGr);
+  QCoreApplication::sendEvent(window, &euro);
+  for (const THostKeyEvent& k : recorder.keys) {
+    EXPECT_NE(k.Key, VK_MENU);
+    EXPECT_FALSE(k.Shift.Contains(ssAlt));
+  }
+  ASSERT_FALSE(recorder.keys.empty());
+  EXPECT_EQ(recorder.keys.back().Text, U"\u20AC");
+
+  recorder.raiseOnKey = true;
+  QCoreApplication::sendEvent(window, &euro);
+  EXPECT_EQ(recorder.failures, (std::vector<std::string>{"key handler failed"}));
+}
+
+// A mouse event's window point is its screen point less the window's origin
+// as the event shows it, so the two always agree on where the window is.
+TEST_F(QtHostEvents, AMouseEventsPointsAgreeOnTheWindowsOrigin) {
+  // Points of a window whose origin is (300.4, 200.6) at a fractional density.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(20.7, 10.2), QPointF(321.1, 210.8), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &press);
+  ASSERT_EQ(recorder.mice.size(), 1u);
+  const THostMouseEvent& m = recorder.mice[0];
+  EXPECT_EQ(m.Screen, (TPoint{321, 210}));
+  EXPECT_EQ(m.Screen - m.Pos, (TPoint{300, 201}));
+}
