@@ -41,6 +41,14 @@ const THeadlessHost::TWindowInfo* THeadlessHost::Info(THostWindow Window) const 
 void THeadlessHost::SetBounds(THostWindow Window, const TRect& Bounds) {
   auto it = windows_.find(Window);
   if (it == windows_.end()) return;
+  // A window manager takes other bounds for a maximised window as the
+  // program's wish to leave that state.
+  if (ResizesMaximized && it->second.State == hssMaximized && Bounds != it->second.Bounds) {
+    it->second.State = hssNormal;
+    it->second.Bounds = Bounds;
+    if (listener_) listener_->HostGeometryChanged(Window, Bounds, hssNormal);
+    return;
+  }
   it->second.Bounds = Bounds;
   if (it->second.State == hssNormal || it->second.State == hssHidden) it->second.RestoredBounds = Bounds;
 }

@@ -58,6 +58,7 @@ class THeadlessHost : public IHost {
     return TakeSystemMove();
   }
   void Activate(THostWindow Window) override;
+  bool WindowManagerRuns() const override { return ResizesMaximized; }
   bool SetMouseGrab(THostWindow Window, bool Grab) override;
   std::vector<TMonitor> Monitors() const override { return monitors_; }
   double DevicePixelRatio() const override { return devicePixelRatio_; }
@@ -104,6 +105,8 @@ class THeadlessHost : public IHost {
 
   // False plays a bare X server: a window's state changes on request, but
   // nothing fits a maximised window to the screen or restores its size.
+  // True plays a window manager, which also takes new bounds the program
+  // gives a maximised window for a wish to restore it.
   bool ResizesMaximized = true;
   // False plays a display that reports activations later: Activate
   // changes the active window without telling the listener, and a test

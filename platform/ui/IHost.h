@@ -103,6 +103,10 @@ class IHost {
   // The same for a resize from an edge or corner.
   virtual bool StartSystemResize(THostWindow Window, int HitTest) = 0;
   virtual void Activate(THostWindow Window) = 0;
+  // Whether a window manager runs: it places a window in a new state
+  // (maximised, restored) itself, and drops a maximised window's state
+  // when the program sizes it. Without one, a state is only recorded.
+  virtual bool WindowManagerRuns() const = 0;
   // Keeps the mouse's events going to Window wherever the pointer is,
   // while a control in it holds the capture (pop-ups grab on their own);
   // false when the desktop refused the grab (another client holds the

@@ -62,10 +62,13 @@ void TCustomForm::SetWindowState(TWindowState Value) {
   Application->Host().SetShowState(HostWindow(), HostShowState());
   if (!IsAlive(alive) || windowState_ != Value) return;
   // A desktop without a window manager only records the state: the
-  // platform sizes the window itself (a window manager has mostly done so
-  // already, and the same bounds change nothing).
-  if (Value == wsMaximized) SetBoundsRect(MaximizedBounds());
-  else if (Value == wsNormal) SetBoundsRect(restoredBounds_);
+  // platform sizes the window itself. A window manager places it, and
+  // would take bounds set by the program now for a wish to leave the
+  // state it was just asked for.
+  if (!Application->Host().WindowManagerRuns()) {
+    if (Value == wsMaximized) SetBoundsRect(MaximizedBounds());
+    else if (Value == wsNormal) SetBoundsRect(restoredBounds_);
+  }
   if (IsAlive(alive) && windowState_ == Value && Width() == before.cx && Height() == before.cy) SendSize();
 }
 

@@ -459,25 +459,15 @@ bool TQtHost::IsKeyDown(uint16_t Key) const {
 }
 
 bool TQtHost::ButtonDown(uint16_t Key) const {
-  const Qt::MouseButton button = Key == VK_LBUTTON ? Qt::LeftButton : Key == VK_MBUTTON ? Qt::MiddleButton : Qt::RightButton;
   // Qt's button state is that of the events it has handled; the X server
   // knows whether the button is still down while a press is handled.
-  using QueryFn = xcb_query_pointer_cookie_t (*)(xcb_connection_t*, xcb_window_t);
-  using ReplyFn = xcb_query_pointer_reply_t* (*)(xcb_connection_t*, xcb_query_pointer_cookie_t, xcb_generic_error_t**);
-  using SetupFn = const xcb_setup_t* (*)(xcb_connection_t*);
-  using RootsFn = xcb_screen_iterator_t (*)(const xcb_setup_t*);
-  auto query = xcb_->Function<QueryFn>("xcb_query_pointer");
-  auto reply = xcb_->Function<ReplyFn>("xcb_query_pointer_reply");
-  auto setup = xcb_->Function<SetupFn>("xcb_get_setup");
-  auto roots = xcb_->Function<RootsFn>("xcb_setup_roots_iterator");
-  if (!query || !reply || !setup || !roots) return QGuiApplication::mouseButtons() & button;
-  auto* c = static_cast<xcb_connection_t*>(xcb_->Connection());
-  const xcb_screen_t* screen = roots(setup(c)).data;
-  std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> r(reply(c, query(c, screen->root), nullptr), &std::free);
-  if (!r) return QGuiApplication::mouseButtons() & button;
-  const uint16_t mask = Key == VK_LBUTTON ? XCB_BUTTON_MASK_1 : Key == VK_MBUTTON ? XCB_BUTTON_MASK_2 : XCB_BUTTON_MASK_3;
-  return r->mask & mask;
+  const Qt::MouseButton button = Key == VK_LBUTTON ? Qt::LeftButton : Key == VK_MBUTTON ? Qt::MiddleButton : Qt::RightButton;
+  const std::optional<uint16_t> mask = xcb_->PointerButtons();
+  if (!mask) return QGuiApplication::mouseButtons() & button;
+  return *mask & (Key == VK_LBUTTON ? XCB_BUTTON_MASK_1 : Key == VK_MBUTTON ? XCB_BUTTON_MASK_2 : XCB_BUTTON_MASK_3);
 }
+
+bool TQtHost::WindowManagerRuns() const { return xcb_->WindowManagerRuns().value_or(false); }
 
 void TQtHost::ProcessEvents(int TimeoutMs) {
   if (TimeoutMs == 0) {

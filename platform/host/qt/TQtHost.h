@@ -38,6 +38,7 @@ class TQtHost : public IHost {
   double DevicePixelRatio() const override;
   TPoint CursorPos() const override;
   bool IsKeyDown(uint16_t Key) const override;
+  bool WindowManagerRuns() const override;
   void ProcessEvents(int TimeoutMs) override;
   // Each window's accessible object (Qt's, through a factory for the
   // host's windows) is the control it shows, with the controls in it.

@@ -3,6 +3,9 @@
 // does nothing of this where it runs on another platform.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 class TXcbLibrary {
  public:
   // Finds them for the running Qt application; Connected() is false on
@@ -20,6 +23,13 @@ class TXcbLibrary {
   F Function(const char* Name) const {
     return reinterpret_cast<F>(Symbol(Name));
   }
+
+  // The mouse buttons down on the X server now (xcb's key-and-button mask),
+  // whatever events are still on their way; nothing without X.
+  std::optional<uint16_t> PointerButtons() const;
+  // Whether a window manager runs on the display (it announces itself on
+  // the root window); nothing without X.
+  std::optional<bool> WindowManagerRuns() const;
 
  private:
   void* Symbol(const char* Name) const;
