@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "MainBand.h"
 #include "core/TStream.h"
 #include "desktop/HeadlessDesktop.h"
 #include "draw/TAdvToolBarOfficeStyler.h"
@@ -40,78 +41,31 @@ bool Dark(TColor C) { return (C & 0xFF) + ((C >> 8) & 0xFF) + ((C >> 16) & 0xFF)
 // The main window's page at its full 574 pixels: the Luna pager, the two
 // toolbars (348 and 197 wide) with their glow buttons in the main
 // window's places and tab orders, and a second page.
-struct Compact : ::testing::Test {
-  HeadlessDesktop desk;
-  TFakeBeepService beep;
-  TAdvToolBarForm* form = nullptr;
+struct Compact : MainBand {
   TAdvToolBarOfficeStyler* styler = nullptr;
-  TAdvToolBarPager* pager = nullptr;
-  TAdvPage* page = nullptr;
   TAdvPage* other = nullptr;
-  TAdvToolBar* bar1 = nullptr;
-  TAdvToolBar* bar12 = nullptr;
-  TAdvGlowButton *refresh = nullptr, *kill = nullptr, *help = nullptr, *close = nullptr, *internet = nullptr;
   // The last button clicked.
   TAdvGlowButton* clicked = nullptr;
 
   void SetUp() override {
-    form = new TAdvToolBarForm(&desk.App());
-    form->SetBounds(100, 100, 574, 400);
-    styler = new TAdvToolBarOfficeStyler(form);
-    styler->SetStyle(bsOffice2007Luna);
-    pager = new TAdvToolBarPager(form);
-    pager->SetParent(form);
-    pager->SetHeight(133);
-    pager->SetTabStop(true);
-    pager->TabSettings().SetStartMargin(62);
-    pager->SetToolBarStyler(styler);
-    pager->BeepService = &beep;
-    page = NewPage("Actions", "W");
-    form->BeginLoading();
-    bar1 = Bar("AdvToolBar1", 3, 348);
-    bar12 = Bar("AdvToolBar12", 354, 197);
-    refresh = Button(bar1, 5, 1);
-    kill = Button(bar1, 90, 0);
-    help = Button(bar1, 175, 3);
-    close = Button(bar1, 260, 2);
-    internet = Button(bar12, 2, 0);
-    internet->SetBounds(2, 2, 193, 48);
-    form->EndLoading();
+    // The styler belongs to the form, which the band makes first.
+    BuildBand([this] {
+      styler = new TAdvToolBarOfficeStyler(form);
+      styler->SetStyle(bsOffice2007Luna);
+      pager->SetToolBarStyler(styler);
+    });
+    for (TAdvToolBar* t : {bar1, bar12}) {
+      t->SetToolBarStyler(styler);
+      t->SetCaption(t->Name());
+      t->SetCaptionPosition(cpBottom);
+      t->SetCaptionAlignment(taCenter);
+      t->SetShowCaption(true);
+      t->SetShowRightHandle(false);
+    }
+    for (TAdvGlowButton* b : {refresh, kill, help, close, internet}) b->OnClick = [this, b](TObject*) { clicked = b; };
     other = NewPage("Other", "O");
     form->Show();
     desk.Paint();
-  }
-
-  TAdvPage* NewPage(const char* Caption, const char* Tip) {
-    auto* p = new TAdvPage(form);
-    p->SetParent(pager);
-    p->SetCaption(Caption);
-    p->SetShortCutHint(Tip);
-    if (!pager->ActivePage()) pager->SetActivePage(p);
-    return p;
-  }
-  TAdvToolBar* Bar(const char* Name, int Left, int Width) {
-    auto* t = new TAdvToolBar(form);
-    t->SetName(Name);
-    t->SetParent(page);
-    t->SetBounds(Left, 3, Width, 69);
-    t->SetCaption(Name);
-    t->SetCaptionPosition(cpBottom);
-    t->SetCaptionAlignment(taCenter);
-    t->SetShowCaption(true);
-    t->SetShowRightHandle(false);
-    t->SetAutoPositionControls(false);
-    t->SetAutoSize(false);
-    t->SetToolBarStyler(styler);
-    return t;
-  }
-  TAdvGlowButton* Button(TAdvToolBar* Bar, int Left, int TabOrder) {
-    auto* b = new TAdvGlowButton(form);
-    b->SetParent(Bar);
-    b->SetBounds(Left, 5, 81, 45);
-    b->SetTabOrder(TabOrder);
-    b->OnClick = [this, b](TObject*) { clicked = b; };
-    return b;
   }
 
   // The form's width: 500 makes the Information toolbar compact, 300 both.
@@ -125,12 +79,6 @@ struct Compact : ::testing::Test {
     desk.Paint();
   }
   bool Open(TAdvToolBar* T) { return T->CompactWindow() && T->CompactWindow()->Visible(); }
-  TWindowManager& Windows() { return desk.App().Windows(); }
-  void TapAlt() {
-    desk.Host().PressKey(VK_MENU);
-    desk.Host().ReleaseKey(VK_MENU);
-    desk.Advance(50);
-  }
 };
 
 TEST_F(Compact, TheFaceShowsTheCompactCaptionUnderItsPictureAndADropDownPartAlongItsBottom) {

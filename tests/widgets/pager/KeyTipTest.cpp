@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "MainBand.h"
 #include "desktop/HeadlessDesktop.h"
 #include "draw/OfficeGradients.h"
 #include "glowbutton/TAdvGlowButton.h"
@@ -51,42 +52,17 @@ class TFakeShapeButton : public TCustomControl {
 // The main window's band: a pager with the page "Actions" (tip "W"), two
 // toolbars with their glow buttons in the main window's tab orders, the
 // application button, and a list below as the form's other tab stop.
-struct KeyTips : ::testing::Test {
-  HeadlessDesktop desk;
-  TFakeBeepService beep;
-  TAdvToolBarForm* form = nullptr;
+struct KeyTips : MainBand {
   TListBox* list = nullptr;
-  TAdvToolBarPager* pager = nullptr;
-  TAdvPage* page = nullptr;
-  TAdvToolBar* bar1 = nullptr;
-  TAdvToolBar* bar12 = nullptr;
-  TAdvGlowButton *refresh = nullptr, *kill = nullptr, *help = nullptr, *close = nullptr, *internet = nullptr;
   TFakeShapeButton* logo = nullptr;
 
   void SetUp() override {
-    form = new TAdvToolBarForm(&desk.App());
-    form->SetBounds(100, 100, 574, 400);
-    pager = new TAdvToolBarPager(form);
-    pager->SetParent(form);
-    pager->SetHeight(133);
-    pager->SetTabStop(true);
-    pager->SetTabOrder(0);
-    pager->TabSettings().SetStartMargin(62);
-    pager->BeepService = &beep;
-    logo = new TFakeShapeButton(form);
-    logo->SetParent(pager);
-    logo->SetBounds(7, 4, 55, 49);
-    page = NewPage("Actions", "W");
-    form->BeginLoading();
-    bar1 = Bar(3, 348);
-    bar12 = Bar(354, 197);
-    refresh = Button(bar1, 5, 1);
-    kill = Button(bar1, 90, 0);
-    help = Button(bar1, 175, 3);
-    close = Button(bar1, 260, 2);
-    internet = Button(bar12, 2, 0);
-    internet->SetBounds(2, 2, 193, 48);
-    form->EndLoading();
+    BuildBand([this] {
+      pager->SetTabOrder(0);
+      logo = new TFakeShapeButton(form);
+      logo->SetParent(pager);
+      logo->SetBounds(7, 4, 55, 49);
+    });
     list = new TListBox(form);
     list->SetParent(form);
     list->SetBounds(10, 150, 200, 100);
@@ -97,39 +73,8 @@ struct KeyTips : ::testing::Test {
     desk.Paint();
   }
 
-  TAdvPage* NewPage(const char* Caption, const char* Tip) {
-    auto* p = new TAdvPage(form);
-    p->SetParent(pager);
-    p->SetCaption(Caption);
-    p->SetShortCutHint(Tip);
-    if (!pager->ActivePage()) pager->SetActivePage(p);
-    return p;
-  }
-  TAdvToolBar* Bar(int Left, int Width) {
-    auto* t = new TAdvToolBar(form);
-    t->SetParent(page);
-    t->SetBounds(Left, 3, Width, 69);
-    t->SetAutoPositionControls(false);
-    t->SetAutoSize(false);
-    return t;
-  }
-  TAdvGlowButton* Button(TAdvToolBar* Bar, int Left, int TabOrder) {
-    auto* b = new TAdvGlowButton(form);
-    b->SetParent(Bar);
-    b->SetBounds(Left, 5, 81, 45);
-    b->SetTabOrder(TabOrder);
-    return b;
-  }
-
-  TWindowManager& Windows() { return desk.App().Windows(); }
   void Press(uint16_t Key, std::u32string Text = U"") { desk.Host().PressKey(Key, std::move(Text)); }
   void Release(uint16_t Key) { desk.Host().ReleaseKey(Key); }
-  // Alt pressed and released, and the watch's next tick.
-  void TapAlt() {
-    Press(VK_MENU);
-    Release(VK_MENU);
-    desk.Advance(50);
-  }
   void ShowTips() {
     TapAlt();
     ASSERT_TRUE(pager->KeyTipsShowing());
