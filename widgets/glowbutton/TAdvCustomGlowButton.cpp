@@ -954,6 +954,14 @@ void TAdvCustomGlowButton::PushFromKeyboard() { Push(0); }
 
 void TAdvCustomGlowButton::PushFromKeyboard(uint16_t HeldKey) { Push(HeldKey); }
 
+void TAdvCustomGlowButton::PushFromKeyTip(uint16_t HeldKey) {
+  const auto alive = AliveToken();
+  SetFocus();
+  if (!IsAlive(alive)) return;
+  Invalidate();
+  Push(HeldKey);
+}
+
 void TAdvCustomGlowButton::Push(uint16_t HeldKey) {
   if (!dropDownButton_ && DropDownOnly()) return;
   if (dropDownButton_ && !dropDownSplit_ && style_ != bsCheck && groupIndex_ <= 0) return;

@@ -178,6 +178,9 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   // button keeps its pushed look, until the key's release, wherever that
   // release goes.
   void PushFromKeyboard(uint16_t HeldKey);
+  // A key tip's choice of this button: it takes the focus, then is pushed
+  // as above (unless taking the focus freed it).
+  void PushFromKeyTip(uint16_t HeldKey);
 
   // The behaviour's state, for hosts and tests.
   TGlowInnerState ButtonState() const;

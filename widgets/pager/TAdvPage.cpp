@@ -216,10 +216,7 @@ void TAdvPage::ToolBarKeyTipTyped(const std::string& Letter, uint16_t Key) {
       toolBar->OpenCompactWindow(true);
       return;
     }
-    b->SetFocus();
-    if (!target) return;
-    b->Invalidate();
-    b->PushFromKeyboard(Key);
+    b->PushFromKeyTip(Key);
     return;
   }
   if (match.Partial) return;

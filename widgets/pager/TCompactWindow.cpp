@@ -183,11 +183,8 @@ void TCompactWindow::KeyTipTyped(const std::string& Letter, uint16_t Key) {
     TWeak<TAdvCustomGlowButton> target = b;
     HideKeyTips();
     if (!target) return;
-    b->SetFocus();
-    if (!target) return;
-    b->Invalidate();
     // Its click closes the window before the button acts.
-    b->PushFromKeyboard(Key);
+    b->PushFromKeyTip(Key);
     return;
   }
   if (match.Partial) return;
@@ -196,6 +193,5 @@ void TCompactWindow::KeyTipTyped(const std::string& Letter, uint16_t Key) {
   if (!IsAlive(alive)) return;
   if (TAdvToolBar* host = host_.Get())
     if (TAdvPage* page = host->Page())
-      if (TAdvToolBarPager* pager = page->AdvToolBarPager(); pager && pager->BeepService)
-        pager->BeepService->MessageBeep(0);
+      if (TAdvToolBarPager* pager = page->AdvToolBarPager()) pager->KeyTipBeep();
 }
