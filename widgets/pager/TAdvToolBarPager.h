@@ -186,6 +186,10 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   int TabKeyTipCount() const { return keyTips_->TabKeyTipCount(); }
   // The alert of letters that match no tip; none without a service.
   IBeepService* BeepService = nullptr;
+  // The beep of a key tip letter that matches nothing.
+  void KeyTipBeep() const {
+    if (BeepService) BeepService->MessageBeep(0);
+  }
 
  protected:
   void Paint() override;
@@ -213,9 +217,6 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   void FitTabs() { tabRow_->Fit(); }
   TShortCutHintWindow* NewTabKeyTip() { return keyTips_->NewTabKeyTip(); }
   void FreeTabKeyTip(TShortCutHintWindow* Tip) { keyTips_->FreeTabKeyTip(Tip); }
-  void KeyTipBeep() const {
-    if (BeepService) BeepService->MessageBeep(0);
-  }
   void CaptionChanged();
   void OptionPicturesChanged();
   void DropStyler();
