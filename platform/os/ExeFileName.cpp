@@ -32,3 +32,14 @@ void FitExeFile(std::string_view Name, char (&Out)[MAX_PATH]) {
   std::memcpy(Out, kept.data(), kept.size());
   Out[kept.size()] = '\0';
 }
+
+void FitExeName(std::string_view Name, char (&Out)[MAX_PATH]) {
+  size_t length = Name.size();
+  if (length > MAX_PATH - 1) {
+    length = MAX_PATH - 1;
+    // Back to the first byte of the character that would be cut.
+    while (length > 0 && (static_cast<unsigned char>(Name[length]) & 0xC0) == 0x80) --length;
+  }
+  std::memcpy(Out, Name.data(), length);
+  Out[length] = '\0';
+}

@@ -1,5 +1,5 @@
-// The name shown for a process: its executable's path, fitted into the
-// fixed-size szExeFile field of a process entry.
+// The name shown for a process: its executable's path or name, fitted into
+// the fixed-size szExeFile field of a process entry.
 #pragma once
 
 #include <string_view>
@@ -16,3 +16,8 @@ std::string_view StripDeletedSuffix(std::string_view Link);
 // start of the file name when that alone is too long. Bytes are copied as
 // they are, whatever their encoding.
 void FitExeFile(std::string_view Name, char (&Out)[MAX_PATH]);
+
+// Copies the UTF-8 Name of an executable without its path (what Windows
+// gives) into Out, NUL-terminated: the longest start of it made of whole
+// characters that fits in MAX_PATH - 1 bytes, so the text stays valid.
+void FitExeName(std::string_view Name, char (&Out)[MAX_PATH]);

@@ -1,4 +1,5 @@
-// The name a process entry shows: executable path, " (deleted)", long paths.
+// The name a process entry shows: executable path, " (deleted)", long paths,
+// long names cut in whole characters.
 #include "os/ExeFileName.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,11 @@
 
 namespace {
 
-std::string Fit(const std::string& Name) {
+std::string Fit(const std::string& Name,
+                void (*Fitter)(std::string_view, char (&)[MAX_PATH]) = FitExeFile) {
   char out[MAX_PATH];
   std::memset(out, 'x', sizeof out);
-  FitExeFile(Name, out);
+  Fitter(Name, out);
   EXPECT_NE(std::memchr(out, '\0', sizeof out), nullptr);
   return out;
 }
@@ -47,6 +49,34 @@ TEST(ExeFileName, FitsPathsKeepingTheFileName) {
     std::string fitted = Fit(c.Path);
     EXPECT_EQ(fitted, expected);
     EXPECT_LE(fitted.size(), size_t(MAX_PATH - 1));
+  }
+}
+
+// 259 bytes are left for the name; "\u00e9" takes 2 bytes, "\u53d7" 3 and
+// "\U0001F600" 4 in UTF-8.
+TEST(ExeFileName, CutsALongNameWithoutAPathInWholeCharacters) {
+  const struct {
+    const char* Name;
+    std::string ExeName;
+    std::string Expected;
+  } cases[] = {
+      {"short", "victim.exe", "victim.exe"},
+      {"259 bytes", std::string(255, 'n') + ".exe", std::string(255, 'n') + ".exe"},
+      {"260 bytes", std::string(256, 'n') + ".exe", std::string(256, 'n') + ".ex"},
+      {"two-byte character across the end", std::string(258, 'n') + "\u00e9.exe",
+       std::string(258, 'n')},
+      {"two-byte character ending at the end", std::string(257, 'n') + "\u00e9.exe",
+       std::string(257, 'n') + "\u00e9"},
+      {"three-byte character across the end", std::string(257, 'n') + "\u53d7.exe",
+       std::string(257, 'n')},
+      {"four-byte character across the end", std::string(256, 'n') + "\U0001F600.exe",
+       std::string(256, 'n')},
+      {"slashes kept as they are", "a\\b/" + std::string(300, 'c'),
+       "a\\b/" + std::string(255, 'c')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Fit(c.ExeName, FitExeName), c.Expected);
   }
 }
 
