@@ -27,6 +27,19 @@ function(morvane_test name)
   if(T_LABEL)
     set(label ${T_LABEL})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${label})
+  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    return()  # built, not run
+  elseif(CMAKE_CROSSCOMPILING)
+    # One CTest test per program, run through the emulator: a Wine start
+    # per test would cost more than the tests. The emulator's environment
+    # and fixtures come from MORVANE_EMULATOR_ENVIRONMENT and
+    # MORVANE_EMULATOR_FIXTURES.
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 60)
+    set_property(TEST ${name} PROPERTY ENVIRONMENT ${MORVANE_EMULATOR_ENVIRONMENT})
+    set_property(TEST ${name} PROPERTY FIXTURES_REQUIRED ${MORVANE_EMULATOR_FIXTURES})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${label})
+  endif()
 endfunction()

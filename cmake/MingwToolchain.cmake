@@ -1,0 +1,19 @@
+# What both Windows toolchain files share; MORVANE_MINGW_TRIPLET names the
+# target (x86_64-w64-mingw32 or i686-w64-mingw32).
+set(CMAKE_SYSTEM_NAME Windows)
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR "${MORVANE_MINGW_TRIPLET}")
+
+set(CMAKE_C_COMPILER ${MORVANE_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${MORVANE_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${MORVANE_MINGW_TRIPLET}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MORVANE_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# No runtime DLLs (libstdc++, libgcc, winpthread) beside the program.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+set(MORVANE_BACKEND win32 CACHE STRING "The platform backend: qt (Linux) or win32 (Windows)")

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The Wine prefix of a Windows test run.
+#   wine-prefix.sh start PREFIX WINE64  makes PREFIX anew, starts its
+#                                       wineserver (persistent) and
+#                                       Wine's helper processes
+#   wine-prefix.sh stop PREFIX WINE64   stops that wineserver and every
+#                                       process of the prefix
+# Wine's own processes get no descriptor of the caller: the persistent
+# wineserver and the helpers wineboot starts would otherwise hold CTest's
+# pipes, or a lock the caller holds (flock around the test run), until the
+# prefix is stopped.
+set -euo pipefail
+action=$1
+export WINEPREFIX=$2
+wine64=$3
+wineserver=$(dirname "$wine64")/wineserver
+export WINEDEBUG=-all
+# No offer to install Wine's .NET and HTML engines into the new prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Runs a command with no descriptor beyond 0 to 2, which go to /dev/null
+# and the log.
+detached() {
+  (
+    for fd in $(ls /proc/$BASHPID/fd); do
+      [ "$fd" -gt 2 ] && eval "exec $fd>&-"
+    done
+    exec "$@" </dev/null >>"$log" 2>&1
+  )
+}
+
+log="$WINEPREFIX.log"
+case "$action" in
+  start)
+    if [ -d "$WINEPREFIX" ]; then
+      "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+      rm -rf "$WINEPREFIX"
+    fi
+    mkdir -p "$WINEPREFIX"
+    : >"$log"
+    detached "$wineserver" -p
+    detached "$wine64" wineboot --init
+    echo "Wine prefix ready: $WINEPREFIX"
+    ;;
+  stop)
+    "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+    echo "Wine prefix stopped: $WINEPREFIX"
+    ;;
+  *)
+    echo "usage: $0 start|stop PREFIX WINE64" >&2
+    exit 2
+    ;;
+esac
