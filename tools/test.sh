@@ -6,7 +6,9 @@
 #    private Xvfb, a bounded run of each fuzzer;
 # 2. the g++ Release program that the run command ships, installed into a
 #    staging folder: its desktop entry is validated and the real-window
-#    tests run again against the installed program.
+#    tests run again against the installed program;
+# 3. the Windows stage (tools/windows-test.sh): the Windows backend
+#    cross-built for x86_64 and i686, the x86_64 suites run under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -43,3 +45,5 @@ DESTDIR="$stage" cmake --install "$root/build/release" --prefix /usr/local >/dev
 desktop-file-validate "$stage/usr/local/share/applications/morvane.desktop"
 echo "desktop entry: valid"
 MORVANE_BINARY="$stage/usr/local/bin/morvane" e2e "$@"
+
+"$root/tools/windows-test.sh"
