@@ -11,13 +11,18 @@
 #    cross-built for x86_64 and i686, the x86_64 suites run under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# How long each stage took, printed as it ends.
+SECONDS=0
+lap() { echo "stage time: $1: ${SECONDS} s"; SECONDS=0; }
 "$root/tools/setup.sh"
+lap "set-up"
 
 build="$root/build/asan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON -DMORVANE_BENCH=OFF -DMORVANE_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
+lap "sanitizer build"
 # Real-window tests skip only where what they need is missing. Xvfb being
 # there, a skipped one drove no real window, and the run fails.
 e2e() {
@@ -36,14 +41,19 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE e2e "$@" || stat
 # What each fuzzer reached.
 grep -hE '^[A-Za-z]+Fuzzer: [0-9]+ edges' "$build/Testing/Temporary/LastTest.log" 2>/dev/null || true
 [ $status -eq 0 ] || exit $status
+lap "sanitizer unit tests and fuzzers"
 e2e -j "$(nproc)" "$@"
+lap "sanitizer real-window tests"
 
 "$root/tools/release-build.sh" -DMORVANE_WERROR=ON
+lap "release build"
 stage="$root/build/staging"
 rm -rf "$stage"
 DESTDIR="$stage" cmake --install "$root/build/release" --prefix /usr/local >/dev/null
 desktop-file-validate "$stage/usr/local/share/applications/morvane.desktop"
 echo "desktop entry: valid"
 MORVANE_BINARY="$stage/usr/local/bin/morvane" e2e "$@"
+lap "installed program's real-window tests"
 
 "$root/tools/windows-test.sh"
+lap "Windows cross-builds and tests under Wine"
