@@ -2,7 +2,8 @@
 # Sets up and runs the whole test suite, warnings being errors in every
 # build:
 # 1. clang with AddressSanitizer and UndefinedBehaviorSanitizer (and the
-#    fuzz targets): unit and behaviour tests, the real-window tests on a
+#    fuzz targets; the benchmarks are built, not run, so they keep
+#    compiling): unit and behaviour tests, the real-window tests on a
 #    private Xvfb, a bounded run of each fuzzer;
 # 2. the g++ Release program that the run command ships, installed into a
 #    staging folder: its desktop entry is validated and the real-window
@@ -20,7 +21,7 @@ lap "set-up"
 build="$root/build/asan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON -DMORVANE_BENCH=OFF -DMORVANE_WERROR=ON >/dev/null
+  -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON -DMORVANE_BENCH=ON -DMORVANE_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 lap "sanitizer build"
 # Real-window tests skip only where what they need is missing. Xvfb being

@@ -6,4 +6,8 @@
 #include "IProcessSnapshotService.h"
 #include "IProcessTermination.h"
 
-class IProcessProvider : public IProcessSnapshotService, public IProcessTermination {};
+class IProcessProvider : public IProcessSnapshotService, public IProcessTermination {
+ public:
+  // One handle space for snapshots and processes, so one close serves both.
+  bool CloseHandle(THandle hObject) override = 0;
+};
