@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lists the names that the project uses and that the Windows headers, as
-# platform/os/win32/WindowsApi.h leaves them, still define as macros; fails
+# platform/core/win32/WindowsApi.h leaves them, still define as macros; fails
 # when there is one. Such a macro silently renames or replaces the
 # project's name in every Windows backend file. The names are read from
 # every source outside the win32 folders (which use Windows' own names on
@@ -18,7 +18,7 @@ macro_names() {
     awk '$1 == "#define" { sub(/\(.*/, "", $2); print $2 }' | sort -u
 }
 printf '#include <bits/stdc++.h>\n' | macro_names >"$work/standard"
-printf '#include "os/win32/WindowsApi.h"\n' | macro_names >"$work/windows"
+printf '#include "core/win32/WindowsApi.h"\n' | macro_names >"$work/windows"
 comm -23 "$work/windows" "$work/standard" >"$work/windows-only"
 
 # libjpeg's TRUE is the same 1 as Windows' BOOL TRUE.
@@ -33,7 +33,7 @@ find "$root"/{app,widgets,platform,tests,bench,tools} \( -name '*.h' -o -name '*
 clashes=$(comm -12 "$work/windows-only" "$work/project" | grep -vE "$allowed" || true)
 if [ -n "$clashes" ]; then
   echo "Project names that the Windows headers define as macros; undefine them in"
-  echo "platform/os/win32/WindowsApi.h (or rename them):"
+  echo "platform/core/win32/WindowsApi.h (or rename them):"
   echo "$clashes" | sed 's/^/  /'
   exit 1
 fi

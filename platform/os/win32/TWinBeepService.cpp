@@ -1,5 +1,5 @@
 #include "TWinBeepService.h"
 
-#include "WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 void TWinBeepService::MessageBeep(uint32_t Type) { ::MessageBeep(Type); }

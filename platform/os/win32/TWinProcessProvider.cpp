@@ -6,9 +6,9 @@
 #include <cwchar>
 #include <iterator>
 
-#include "WideText.h"
+#include "core/win32/WideText.h"
 #include "os/ExeFileName.h"
-#include "WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 // The wide entry: names reach the program as UTF-8 whatever the ANSI code
 // page. Its default heap id is a pointer-sized field, hence the two sizes.

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "WideText.h"
-#include "WindowsApi.h"
+#include "core/win32/WideText.h"
+#include "core/win32/WindowsApi.h"
 
 namespace {
 

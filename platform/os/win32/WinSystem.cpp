@@ -3,10 +3,10 @@
 // before XP have none), the local time from GetLocalTime.
 #include <string>
 
-#include "WideText.h"
+#include "core/win32/WideText.h"
 #include "os/SystemInfo.h"
 #include "os/ThemeQuery.h"
-#include "WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Victim.h"
-#include "os/win32/WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Victim.h"
-#include "os/win32/WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "os/ProcessEntry.h"
-#include "os/win32/WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 class TVictim {
  public:

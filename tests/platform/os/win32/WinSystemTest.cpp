@@ -6,7 +6,7 @@
 
 #include "os/SystemInfo.h"
 #include "os/ThemeQuery.h"
-#include "os/win32/WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // be ended.
 #include <cstdlib>
 
-#include "os/win32/WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 namespace {
 

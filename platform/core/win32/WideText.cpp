@@ -1,9 +1,9 @@
 // UTF-8 and UTF-16 through the system's own conversions.
-#include "WideText.h"
+#include "core/win32/WideText.h"
 
 #include <climits>
 
-#include "WindowsApi.h"
+#include "core/win32/WindowsApi.h"
 
 std::wstring WideFromUtf8(std::string_view Text) {
   if (Text.empty() || Text.size() > INT_MAX) return {};
