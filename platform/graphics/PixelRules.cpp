@@ -19,3 +19,16 @@ std::vector<TRect> CellRects(int Width, int Height, int CellWidth, int CellHeigh
   for (int i = 0; i < Width / CellWidth; ++i) cells.push_back(TRect::Bounds(i * CellWidth, 0, CellWidth, CellHeight));
   return cells;
 }
+
+// The result of a three-operand raster operation on 24-bit colour values:
+// bit (P << 2 | S << 1 | D) of the operation's index gives the result bit
+// for each combination of pattern, source and destination bits.
+uint32_t ApplyRop3(uint8_t index, uint32_t p, uint32_t s, uint32_t d) {
+  uint32_t out = 0;
+  for (int m = 0; m < 8; ++m) {
+    if (!(index & (1u << m))) continue;
+    uint32_t term = ((m & 4) ? p : ~p) & ((m & 2) ? s : ~s) & ((m & 1) ? d : ~d);
+    out |= term;
+  }
+  return out & 0x00FFFFFFu;
+}

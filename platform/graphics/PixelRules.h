@@ -22,3 +22,8 @@ uint32_t DisabledPixel(uint32_t Argb);
 // out, and a cell taller than the image keeps its height (the rest clear).
 // None for a cell size that is not positive.
 std::vector<TRect> CellRects(int Width, int Height, int CellWidth, int CellHeight);
+
+// The result of a three-operand raster operation (Index, the high word's
+// low byte of its code) on 24-bit colours of pattern, source and
+// destination; the top byte of the result is 0.
+uint32_t ApplyRop3(uint8_t Index, uint32_t P, uint32_t S, uint32_t D);

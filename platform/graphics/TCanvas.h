@@ -147,6 +147,8 @@ class TCanvas : public TPersistent {
   // the font's text.
   void FillInCell(TPoint Cell, const TRect& R, TColor Color);
   void DrawPenLine(TPoint From, TPoint To);
+  // A line of a wide or dashed pen, end point excluded.
+  void DrawStyledLine(TPoint From, TPoint To);
 
   std::unique_ptr<TPen> pen_;
   std::unique_ptr<TBrush> brush_;

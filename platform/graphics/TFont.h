@@ -15,6 +15,9 @@ enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 
 struct TFontHandle;  // the rasteriser's font, built on first use
+struct TFontHandleDeleter {
+  void operator()(TFontHandle* Handle) const;
+};
 
 class TFont : public TPersistent {
  public:
@@ -41,6 +44,8 @@ class TFont : public TPersistent {
   void Assign(const TPersistent* Source) override;
   bool SameAs(const TFont& Other) const;
 
+  // The character height in whole pixels, at least 1.
+  int EmPixels() const;
   // The rasteriser's font for this description (platform use only).
   const TFontHandle& Handle() const;
 
@@ -55,5 +60,5 @@ class TFont : public TPersistent {
   TFontStyles style_;
   TColor color_ = clWindowText;
   int orientation_ = 0;
-  mutable std::unique_ptr<TFontHandle> handle_;
+  mutable std::unique_ptr<TFontHandle, TFontHandleDeleter> handle_;
 };

@@ -9,22 +9,11 @@
 
 #include "DeviceContext.h"
 #include "QtBridge.h"
+#include "graphics/PixelRules.h"
 #include "graphics/TGraphic.h"
+#include "graphics/TextLines.h"
 
 namespace {
-
-// The result of a three-operand raster operation on 24-bit colour values:
-// bit (P << 2 | S << 1 | D) of the operation's index gives the result bit
-// for each combination of pattern, source and destination bits.
-uint32_t ApplyRop3(uint8_t index, uint32_t p, uint32_t s, uint32_t d) {
-  uint32_t out = 0;
-  for (int m = 0; m < 8; ++m) {
-    if (!(index & (1u << m))) continue;
-    uint32_t term = ((m & 4) ? p : ~p) & ((m & 2) ? s : ~s) & ((m & 1) ? d : ~d);
-    out |= term;
-  }
-  return out & 0x00FFFFFFu;
-}
 
 QPen CosmeticPen(QColor c, int width) {
   QPen pen(c);
@@ -42,24 +31,6 @@ QPainter& Prepare(QPainter& p) {
   return p;
 }
 
-// Removes the accelerator marks: "&&" becomes "&", "&x" becomes "x" and
-// the first such x is returned as the character to underline.
-QString StripPrefix(const QString& s, int* underline) {
-  QString out;
-  out.reserve(s.size());
-  *underline = -1;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] == u'&' && i + 1 < s.size()) {
-      ++i;
-      if (s[i] != u'&' && *underline < 0) *underline = static_cast<int>(out.size());
-    } else if (s[i] == u'&') {
-      continue;
-    }
-    out += s[i];
-  }
-  return out;
-}
-
 // Turns the painter about Cell by the font's orientation (counter-clockwise
 // on the screen), so that (0, 0) is the cell's top-left; false when the
 // font is upright and nothing was turned.
@@ -71,86 +42,11 @@ bool TurnAbout(QPainter& p, TPoint Cell, int Orientation) {
   return true;
 }
 
-struct Line {
-  QString text;
-  int underline = -1;  // index in text, -1 for none
-};
-
-// Greedy word wrapping at blanks; a word wider than the width stays whole.
-void WrapParagraph(const Line& para, const QFontMetrics& fm, int width, std::vector<Line>& out) {
-  const QString& t = para.text;
-  qsizetype start = 0;
-  do {
-    qsizetype end = t.size();
-    if (fm.horizontalAdvance(t.mid(start)) > width) {
-      qsizetype fit = -1;
-      for (qsizetype i = start; i < t.size(); ++i) {
-        if (t[i] != u' ') continue;
-        if (fm.horizontalAdvance(t.mid(start, i - start)) > width) break;
-        fit = i;
-      }
-      if (fit < 0) {
-        qsizetype blank = t.indexOf(u' ', start);
-        fit = blank < 0 ? t.size() : blank;
-      }
-      end = fit;
-    }
-    Line l{t.mid(start, end - start), -1};
-    if (para.underline >= start && para.underline < end) l.underline = static_cast<int>(para.underline - start);
-    out.push_back(l);
-    start = end;
-    while (start < t.size() && t[start] == u' ') ++start;
-  } while (start < t.size());
-}
-
 }  // namespace
-
-TCanvas::TCanvas()
-    : pen_(std::make_unique<TPen>()), brush_(std::make_unique<TBrush>()), font_(std::make_unique<TFont>()) {}
-
-TCanvas::~TCanvas() = default;
 
 void TCanvas::FillDeviceRect(const TRect& R, TColor Color) {
   if (!dc_ || R.IsEmpty()) return;
   Prepare(dc_->Painter()).fillRect(ToQRect(R), ToQColor(Color));
-}
-
-void TCanvas::FillRect(const TRect& R) {
-  if (brush_->Style() == bsClear) return;
-  FillDeviceRect(R, brush_->Color());
-}
-
-void TCanvas::FrameRect(const TRect& R) {
-  if (brush_->Style() == bsClear || R.IsEmpty()) return;
-  TColor c = brush_->Color();
-  FillDeviceRect({R.Left, R.Top, R.Right, R.Top + 1}, c);
-  FillDeviceRect({R.Left, R.Bottom - 1, R.Right, R.Bottom}, c);
-  FillDeviceRect({R.Left, R.Top, R.Left + 1, R.Bottom}, c);
-  FillDeviceRect({R.Right - 1, R.Top, R.Right, R.Bottom}, c);
-}
-
-void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  if (!dc_) return;
-  TRect r{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
-  if (pen_->Style() == psClear) {
-    // Without an outline the fill stops one pixel short on the right and
-    // bottom, as the window system's rectangles do.
-    if (brush_->Style() != bsClear) FillDeviceRect({r.Left, r.Top, r.Right - 1, r.Bottom - 1}, brush_->Color());
-    return;
-  }
-  int w = std::max(1, pen_->Width());
-  if (brush_->Style() != bsClear) FillDeviceRect(r.Inflate(-w, -w), brush_->Color());
-  if (w == 1 && pen_->Style() == psSolid) {
-    TColor c = pen_->Color();
-    FillDeviceRect({r.Left, r.Top, r.Right, r.Top + 1}, c);
-    FillDeviceRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, c);
-    FillDeviceRect({r.Left, r.Top, r.Left + 1, r.Bottom}, c);
-    FillDeviceRect({r.Right - 1, r.Top, r.Right, r.Bottom}, c);
-    return;
-  }
-  TPoint pts[] = {{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1},
-                  {r.Left, r.Top}};
-  Polyline(pts);
 }
 
 void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int EllipseWidth, int EllipseHeight) {
@@ -176,38 +72,8 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   p.drawEllipse(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
 }
 
-void TCanvas::DrawPenLine(TPoint From, TPoint To) {
-  if (!dc_ || pen_->Style() == psClear || From == To) return;
+void TCanvas::DrawStyledLine(TPoint From, TPoint To) {
   TColor c = pen_->Color();
-  if (pen_->Width() <= 1 && pen_->Style() == psSolid) {
-    if (From.Y == To.Y) {
-      int a = From.X < To.X ? From.X : To.X + 1;
-      int b = From.X < To.X ? To.X : From.X + 1;
-      FillDeviceRect({a, From.Y, b, From.Y + 1}, c);
-      return;
-    }
-    if (From.X == To.X) {
-      int a = From.Y < To.Y ? From.Y : To.Y + 1;
-      int b = From.Y < To.Y ? To.Y : From.Y + 1;
-      FillDeviceRect({From.X, a, From.X + 1, b}, c);
-      return;
-    }
-    // Bresenham, end point excluded.
-    dc_->Painter();
-    QPoint off = dc_->DeviceOffset();
-    QRgb rgb = ToQRgb(c);
-    int x = From.X, y = From.Y;
-    int dx = std::abs(To.X - x), dy = -std::abs(To.Y - y);
-    int sx = x < To.X ? 1 : -1, sy = y < To.Y ? 1 : -1;
-    int err = dx + dy;
-    while (x != To.X || y != To.Y) {
-      dc_->SetImagePixel(x + off.x(), y + off.y(), rgb);
-      int e2 = 2 * err;
-      if (e2 >= dy) { err += dy; x += sx; }
-      if (e2 <= dx) { err += dx; y += sy; }
-    }
-    return;
-  }
   QPainter& p = Prepare(dc_->Painter());
   QPen pen = CosmeticPen(ToQColor(c), pen_->Width());
   switch (pen_->Style()) {
@@ -219,16 +85,6 @@ void TCanvas::DrawPenLine(TPoint From, TPoint To) {
   }
   p.setPen(pen);
   p.drawLine(QPoint(From.X, From.Y), QPoint(To.X, To.Y));
-}
-
-void TCanvas::LineTo(int X, int Y) {
-  DrawPenLine(penPos_, {X, Y});
-  penPos_ = {X, Y};
-}
-
-void TCanvas::Polyline(std::span<const TPoint> Points) {
-  for (size_t i = 1; i < Points.size(); ++i) DrawPenLine(Points[i - 1], Points[i]);
-  if (!Points.empty()) penPos_ = Points.back();
 }
 
 void TCanvas::Polygon(std::span<const TPoint> Points) {
@@ -301,18 +157,6 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
   penPos_ = {X + w, Y};
 }
 
-void TCanvas::TextRect(const TRect& R, int X, int Y, std::string_view Text) {
-  if (!dc_) return;
-  int saved = SaveDC();
-  if (brush_->Style() != bsClear) FillRect(R);
-  IntersectClipRect(R);
-  TBrushStyle style = brush_->Style();
-  brush_->SetStyle(bsClear);
-  TextOut(X, Y, Text);
-  brush_->SetStyle(style);
-  RestoreDC(saved);
-}
-
 void TCanvas::FillInCell(TPoint Cell, const TRect& R, TColor Color) {
   if (!dc_ || R.IsEmpty()) return;
   QPainter& p = Prepare(dc_->Painter());
@@ -347,32 +191,21 @@ void TCanvas::DrawShaped(const TShapedText& Line, int X, int Y) {
 int TCanvas::DrawText(std::string_view Text, TRect& R, uint32_t Format) {
   const TFontHandle& h = font_->Handle();
   const QFontMetrics& fm = h.metrics;
-  QString s = ToQString(Text);
-  s.remove(u'\r');
-  bool single = Format & DT_SINGLELINE;
-  if (single) s.replace(u'\n', u' ');
-  if (Format & DT_EXPANDTABS) s.replace(u'\t', QStringLiteral("        "));
-
-  std::vector<Line> paras;
-  for (const QString& part : s.split(u'\n')) {
-    Line l;
-    l.text = (Format & DT_NOPREFIX) ? part : StripPrefix(part, &l.underline);
-    if (Format & DT_HIDEPREFIX) l.underline = -1;
-    paras.push_back(l);
-  }
-  std::vector<Line> lines;
-  if ((Format & DT_WORDBREAK) && !single) {
-    for (const Line& p : paras) WrapParagraph(p, fm, std::max(0, R.Width()), lines);
-  } else {
-    lines = paras;
-  }
+  const QString text16 = ToQString(Text);
+  const std::vector<TTextLine> lines =
+      TextLines({reinterpret_cast<const char16_t*>(text16.utf16()), static_cast<size_t>(text16.size())}, Format,
+                R.Width(), [&](std::u16string_view t) {
+                  return fm.horizontalAdvance(
+                      QString::fromRawData(reinterpret_cast<const QChar*>(t.data()), static_cast<qsizetype>(t.size())));
+                });
+  const bool single = Format & DT_SINGLELINE;
 
   int lineHeight = fm.ascent() + fm.descent() + ((Format & DT_EXTERNALLEADING) ? std::max(0, fm.leading()) : 0);
   int total = lineHeight * static_cast<int>(lines.size());
 
   if (Format & DT_CALCRECT) {
     int width = 0;
-    for (const Line& l : lines) width = std::max(width, fm.horizontalAdvance(l.text));
+    for (const TTextLine& l : lines) width = std::max(width, fm.horizontalAdvance(QString::fromStdU16String(l.Text)));
     R.Right = R.Left + width;
     R.Bottom = R.Top + total;
     return total;
@@ -386,8 +219,8 @@ int TCanvas::DrawText(std::string_view Text, TRect& R, uint32_t Format) {
     if (Format & DT_VCENTER) y = R.Top + (R.Height() - lineHeight) / 2;
     else if (Format & DT_BOTTOM) y = R.Bottom - lineHeight;
   }
-  for (Line& l : lines) {
-    QString text = l.text;
+  for (const TTextLine& l : lines) {
+    QString text = QString::fromStdU16String(l.Text);
     const TShapedText* line = &h.Shaped(text);
     if ((Format & DT_END_ELLIPSIS) && line->advance > R.Width()) {
       text = fm.elidedText(text, Qt::ElideRight, std::max(0, R.Width()));
@@ -399,34 +232,15 @@ int TCanvas::DrawText(std::string_view Text, TRect& R, uint32_t Format) {
     else if (Format & DT_RIGHT) x = R.Right - w;
     if (brush_->Style() != bsClear) FillInCell({x, y}, {0, 0, w, lineHeight}, brush_->Color());
     DrawShaped(*line, x, y);
-    if (l.underline >= 0 && l.underline < text.size()) {
-      int ux = fm.horizontalAdvance(text.left(l.underline));
-      int uw = fm.horizontalAdvance(text.mid(l.underline, 1));
+    if (l.Underline >= 0 && l.Underline < text.size()) {
+      int ux = fm.horizontalAdvance(text.left(l.Underline));
+      int uw = fm.horizontalAdvance(text.mid(l.Underline, 1));
       FillInCell({x, y}, TRect::Bounds(ux, fm.ascent() + 1, uw, 1), font_->Color());
     }
     y += lineHeight;
   }
   RestoreDC(saved);
   return total;
-}
-
-void TCanvas::Draw(int X, int Y, TGraphic* Graphic) {
-  if (!Graphic || Graphic->Empty()) return;
-  Graphic->Draw(this, TRect::Bounds(X, Y, Graphic->Width(), Graphic->Height()));
-}
-
-void TCanvas::StretchDraw(const TRect& R, TGraphic* Graphic) {
-  if (!Graphic || Graphic->Empty()) return;
-  Graphic->Draw(this, R);
-}
-
-void TCanvas::BitBlt(int X, int Y, int Width, int Height, const TCanvas* Source, int SX, int SY,
-                     uint32_t Rop) {
-  CopyRect(TRect::Bounds(X, Y, Width, Height), Source, TRect::Bounds(SX, SY, Width, Height), Rop);
-}
-
-void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& SourceRect) {
-  CopyRect(Dest, Source, SourceRect, CopyMode);
 }
 
 void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& SourceRect, uint32_t Rop) {
