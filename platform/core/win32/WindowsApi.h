@@ -19,6 +19,7 @@
 
 #include <windows.h>
 // Left out by WIN32_LEAN_AND_MEAN or not part of windows.h.
+#include <commctrl.h>
 #include <shellapi.h>
 #include <tlhelp32.h>
 
