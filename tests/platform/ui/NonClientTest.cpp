@@ -108,7 +108,9 @@ TEST_F(NonClient, APressOutsideTheClientAreaBecomesTheSystemCommandOfItsPlace) {
     EXPECT_EQ(form->got, (Got{{WM_NCLBUTTONDOWN, c.Hit}, {WM_SYSCOMMAND, c.Command}, {WM_NCLBUTTONUP, c.Hit}}));
     EXPECT_EQ(desk.Host().SystemMoves - moves, c.Resizes ? 0 : 1);
     EXPECT_EQ(desk.Host().SystemResizes - resizes, c.Resizes ? 1 : 0);
-    if (c.Resizes) EXPECT_EQ(desk.Host().LastResizeHitTest, c.Resizes);
+    if (c.Resizes) {
+      EXPECT_EQ(desk.Host().LastResizeHitTest, c.Resizes);
+    }
   }
   // The client area gets client messages; a move over the caption does not.
   Press({150, 100});
@@ -356,7 +358,9 @@ TEST_F(NonClient, AFramelessWindowsEdgeZonesWinOverItsChildrenNearItsEdges) {
     const int resizes = desk.Host().SystemResizes;
     Press(c.At);
     EXPECT_EQ(desk.Host().SystemResizes - resizes, c.Resizes ? 1 : 0);
-    if (c.Resizes) EXPECT_EQ(desk.Host().LastResizeHitTest, c.Resizes);
+    if (c.Resizes) {
+      EXPECT_EQ(desk.Host().LastResizeHitTest, c.Resizes);
+    }
   }
   // A window with a desktop frame keeps the children first.
   form->SetBorderStyle(bsSizeable);

@@ -27,19 +27,26 @@ void ExpectSame(const TSystemTime& Got, const TSystemTime& Want) {
   EXPECT_EQ(Got.Millisecond, Want.Millisecond);
 }
 
+// Sets the C library's time zone; nullptr unsets it.
+void SetTimeZone(const char* Zone) {
+#ifdef _WIN32
+  _putenv_s("TZ", Zone ? Zone : "");
+  _tzset();
+#else
+  if (Zone) setenv("TZ", Zone, 1);
+  else unsetenv("TZ");
+  tzset();
+#endif
+}
+
 // A time zone with daylight saving time for the length of a scope.
 class ScopedTimeZone {
  public:
   explicit ScopedTimeZone(const char* Zone) {
     if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", Zone, 1);
-    tzset();
+    SetTimeZone(Zone);
   }
-  ~ScopedTimeZone() {
-    if (old_) setenv("TZ", old_->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
+  ~ScopedTimeZone() { SetTimeZone(old_ ? old_->c_str() : nullptr); }
   ScopedTimeZone(const ScopedTimeZone&) = delete;
   ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
@@ -77,7 +84,11 @@ TEST(WallClock, AVirtualWallClockMovesWithTheVirtualClockAcrossEveryBoundary) {
        Time(2026, 3, 29, 0, 2, 59, 0, 0)},
   };
   // Where the clocks change, a set time must not skip or repeat an hour.
+#ifdef _WIN32
+  ScopedTimeZone berlin("CET-1CEST");  // the C runtime's own form
+#else
   ScopedTimeZone berlin("Europe/Berlin");
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TVirtualClock clock;

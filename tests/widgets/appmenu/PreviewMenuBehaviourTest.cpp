@@ -86,7 +86,9 @@ TEST_F(Preview, KeysAndKeyTips) {
     EXPECT_EQ(menu->IsMenuVisible(), c.visible) << c.what;
     EXPECT_EQ(Panel()->ItemKeyTipMode(), c.tips) << c.what;
     EXPECT_EQ(menu->MenuItems()->Items(0)->KeyTipShown, c.tips) << c.what;
-    if (c.tips) EXPECT_EQ(Panel()->TypedText(), "") << c.what;
+    if (c.tips) {
+      EXPECT_EQ(Panel()->TypedText(), "") << c.what;
+    }
     menu->HideMenu();
   }
   closeRuns = 0;
@@ -656,7 +658,9 @@ TEST_F(PreviewLists, TheKeysWalkTheItemsTheirListsAndTheBottomButtons) {
     desk.Key(s.key);
     if (s.shift) desk.Host().ReleaseKey(VK_SHIFT);
     EXPECT_EQ(focus(), s.focus) << s.what;
-    if (std::string(s.focus) == "panel") EXPECT_EQ(Panel()->HotItem(), s.hotItem) << s.what;
+    if (std::string(s.focus) == "panel") {
+      EXPECT_EQ(Panel()->HotItem(), s.hotItem) << s.what;
+    }
     EXPECT_EQ(Panel()->HotSubItem(), s.hotSub) << s.what;
     EXPECT_EQ(Panel()->OpenItem(), s.openItem) << s.what;
   }

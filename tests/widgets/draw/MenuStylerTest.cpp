@@ -184,7 +184,9 @@ TEST(MenuStyler, StyleCodesSelectTheirSchemeAndOthersAreIgnored) {
     s.MenuBorderColor = clRed;
     static_cast<IStyleReceiver&>(s).ApplyStyleCode(k.code);
     EXPECT_EQ(s.Style(), k.style.value_or(osVista));
-    if (!k.style) EXPECT_EQ(s.MenuBorderColor, clRed) << "an ignored code re-applies nothing";
+    if (!k.style) {
+      EXPECT_EQ(s.MenuBorderColor, clRed) << "an ignored code re-applies nothing";
+    }
   }
 }
 

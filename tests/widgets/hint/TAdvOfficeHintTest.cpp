@@ -166,7 +166,9 @@ TEST_F(OfficeHint, TheHandlerPicksTheInformationAndTheLayout) {
     hint->ShowHintHandler(text, canShow, info);
     EXPECT_EQ(canShow, c.canShow);
     EXPECT_EQ(hint->OfficeLayout(), c.office);
-    if (c.canShow) EXPECT_EQ(text, c.shownText);
+    if (c.canShow) {
+      EXPECT_EQ(text, c.shownText);
+    }
     EXPECT_EQ(hint->CurrentHint()->NotesText(), c.currentNotes);
   }
 

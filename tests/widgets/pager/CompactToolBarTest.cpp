@@ -215,7 +215,9 @@ TEST_F(Compact, TheWindowClosesAsAPopUpDoes) {
     EXPECT_FALSE(window && window->Visible());
     EXPECT_EQ(Windows().ActiveForm() == form, c.FormActive);
     EXPECT_EQ(Windows().CaptureControl(), nullptr);
-    if (std::string(c.Name) == "a click on a button in it") EXPECT_EQ(clicked, internet);
+    if (std::string(c.Name) == "a click on a button in it") {
+      EXPECT_EQ(clicked, internet);
+    }
     // Back to the start.
     delete elsewhere;
     elsewhere = nullptr;

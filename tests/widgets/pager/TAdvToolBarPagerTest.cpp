@@ -264,7 +264,9 @@ TEST_F(PagerStyler, WithoutAStylerThePagerPaintsInLunaAndAfterOneIsRemovedInTheB
     const TColor obsidian = Normal(*styler).Color;
     EXPECT_EQ(pager->CloseButton()->Appearance()->Color(), obsidian) << "caption buttons take its glow colours";
     c.Remove(styler);
-    if (styler) EXPECT_EQ(styler->ControlCount(), 0);
+    if (styler) {
+      EXPECT_EQ(styler->ControlCount(), 0);
+    }
     EXPECT_EQ(pager->CurrentStyler(), pager->FallbackStyler());
     EXPECT_EQ(pager->CurrentStyler()->Name(), "InternalStyler");
     EXPECT_EQ(pager->CurrentStyler()->PagerCaption().Values(), base.PagerCaption().Values());
@@ -384,7 +386,9 @@ TEST_F(Pager, TheStylersBackgroundPictureIsTiledCentredOrStretched) {
     SCOPED_TRACE(c.Display);
     styler.SetValue(&TToolBarStylerValues::BackGroundDisplay, c.Display);
     desk.Paint();
-    if (c.Display != bdStretch) EXPECT_EQ(desk.Pixel(pager, c.Lime.X, c.Lime.Y), clLime);
+    if (c.Display != bdStretch) {
+      EXPECT_EQ(desk.Pixel(pager, c.Lime.X, c.Lime.Y), clLime);
+    }
     EXPECT_EQ(desk.Pixel(pager, c.Lime.X + 2, c.Lime.Y + 2), clRed);
     EXPECT_NE(desk.Pixel(pager, c.Plain.X, c.Plain.Y), clRed);
   }

@@ -75,8 +75,10 @@ TEST(TabLook, EachStateTakesItsColourSet) {
     SCOPED_TRACE(c.Name);
     const TTabLook l = ResolveTabLook(a, c.State);
     EXPECT_EQ(l.Fill, c.Fill);
-    if (c.Fill) EXPECT_EQ(l.Color, c.Color);
-    if (c.Fill) EXPECT_EQ(l.Border, c.Border);
+    if (c.Fill) {
+      EXPECT_EQ(l.Color, c.Color);
+      EXPECT_EQ(l.Border, c.Border);
+    }
     EXPECT_EQ(l.Text, c.Text);
   }
 }

@@ -369,6 +369,40 @@ TEST_F(RenderHtmlTest, NoSourceNamesAFileToOpen) {
   for (const std::string& name : pictures.asked) EXPECT_EQ(name, "/etc/passwd");
 }
 
+#ifdef _WIN32
+// The shell's icons of file types are its own: each takes its list's room,
+// drawn or not; a type draws its icon, an index past the system's list
+// draws nothing.
+TEST_F(RenderHtmlTest, SystemIconsTakeTheirRoomAndShowTheShellsIconOfTheType) {
+  const int a = Width("a");
+  // Pixels of the icon's room that are no longer white.
+  auto inked = [&](int Size) {
+    int n = 0;
+    for (int y = 0; y < Size; ++y)
+      for (int x = 1; x < 1 + Size; ++x) n += Pixel(x, y) != clWhite;
+    return n;
+  };
+  const struct {
+    std::string Markup;
+    int Room;
+    bool Drawn;
+  } cases[] = {
+      {"<IMG SRC=\"SSYS:notes.txt\">a", 16, true},
+      {"<IMG SRC=\"LSYS:.txt\">a", 32, true},
+      {"<IMG SRC=\"LSYS:99999\">a", 32, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Markup);
+    Clear();
+    EXPECT_EQ(Draw(c.Markup).Width, c.Room + a + 2);
+    if (c.Drawn) {
+      EXPECT_GT(inked(c.Room), c.Room);
+    } else {
+      EXPECT_EQ(inked(c.Room), 0);
+    }
+  }
+}
+#else
 // An icon theme of the test's own in a fresh folder: "text-plain" in the
 // sizes of both lists and nothing else. The small one is the 16 x 16
 // pattern sample (black top-left and bottom-right quarters, white others),
@@ -441,6 +475,7 @@ TEST_F(RenderHtmlTest, SystemIconsTakeTheirRoomAndShowTheDesktopsIconOfTheType) 
   EXPECT_EQ(Pixel(300 - 16, 4), clBlack);
   EXPECT_EQ(Pixel(300 - 17, 4), clWhite);
 }
+#endif
 
 // Rotation tags keep a stack of the fonts before them: closes without an
 // open change nothing, nested ones each restore their own, and whatever
@@ -538,7 +573,9 @@ TEST_F(RenderHtmlTest, APictureStretchedFarPastTheClipAllocatesOnlyWhatIsDrawn) 
     // The whole 300 x 100 target is 120,000 bytes; the stretch would be
     // 400 million.
     EXPECT_LT(largest, 1u << 20);
-    if (!c.WhiteCorner) EXPECT_TRUE(Touched(r));
+    if (!c.WhiteCorner) {
+      EXPECT_TRUE(Touched(r));
+    }
     EXPECT_FALSE(Touched({0, 0, 300, r.Top}));
     EXPECT_FALSE(Touched({0, r.Top, r.Left, 100}));
   }

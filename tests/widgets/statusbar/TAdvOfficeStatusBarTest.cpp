@@ -267,7 +267,9 @@ TEST_F(StatusBar, WebAndMailAnchorsOpenThroughTheShellOthersReachTheEvent) {
     desk.Press();
     desk.Release();
     EXPECT_EQ(shell.Calls.size(), c.Opens ? 1u : 0u);
-    if (c.Opens) EXPECT_EQ(shell.Calls[0].File, c.Anchor);
+    if (c.Opens) {
+      EXPECT_EQ(shell.Calls[0].File, c.Anchor);
+    }
     EXPECT_EQ(clicked, c.Opens ? std::vector<std::string>{} : std::vector<std::string>{c.Anchor});
     desk.MoveTo(form, {10, 10});
   }
