@@ -1,12 +1,12 @@
-// The Windows API, for the Windows backend's files only. Include it after
-// every project header: windows.h makes macros of some two hundred names
-// the project declares itself (CreateWindow, TextOut, DrawText, MessageBox,
-// PostMessage, ShellExecute rename members silently; WM_PAINT, MAX_PATH,
-// S_OK are constants the project defines too). Each such macro is
-// undefined here, so after this header a project name always means the
-// project's declaration; the project's constants carry Windows' values
-// (WM_MOUSELAST aside: the project's ends at WM_MOUSEWHEEL). The test
-// WindowsHeaders.NoProjectNameIsAWindowsMacro
+// The Windows API and GDI+, for the Windows backend's files only. Include
+// it after every project header: windows.h makes macros of some two
+// hundred names the project declares itself (CreateWindow, TextOut,
+// DrawText, MessageBox, PostMessage, ShellExecute rename members
+// silently; WM_PAINT, MAX_PATH, S_OK are constants the project defines
+// too). Each such macro is undefined here, so after this header a project
+// name always means the project's declaration; the project's constants
+// carry Windows' values (WM_MOUSELAST aside: the project's ends at
+// WM_MOUSEWHEEL). The test WindowsHeaders.NoProjectNameIsAWindowsMacro
 // (tools/windows-macro-clashes.sh) lists any name that clashes anew.
 #pragma once
 
@@ -22,6 +22,18 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #include <tlhelp32.h>
+// COM streams, the shell's memory stream (its string, path and registry
+// helpers left out: they are macros of common names) and the GDI+ flat
+// API, whose functions stand in Gdiplus::DllExports and its types in
+// Gdiplus, so none meets a project name of the global namespace.
+#include <objidl.h>
+#define NO_SHLWAPI_STRFCNS
+#define NO_SHLWAPI_PATH
+#define NO_SHLWAPI_REG
+#define NO_SHLWAPI_GDI
+#define NO_SHLWAPI_HTTP
+#include <shlwapi.h>
+#include <gdiplus.h>
 
 // Functions named without their A or W suffix.
 #undef CreateWindow
