@@ -1,11 +1,13 @@
-// Starts the rasteriser the graphics types draw with (one per program),
-// registers the kit's face (Tahoma from fonts-wine when present; its bold
-// is the regular face emboldened) and draws "Arial" with Liberation Sans
-// (fonts-liberation2), which has Arial's metrics.
-// Offscreen: no display is needed, as in tests. Otherwise the program runs
-// on an X display, on a Wayland desktop through XWayland: the kit places
-// its pop-ups (hints, key tips, menus) at screen points and moves windows
-// itself, which a Wayland client may not do.
+// Starts the rasteriser the graphics types draw with (one per program).
+// On Linux that is Qt's: it registers the kit's face (Tahoma from
+// fonts-wine when present; its bold is the regular face emboldened) and
+// draws "Arial" with Liberation Sans (fonts-liberation2), which has
+// Arial's metrics. Offscreen: no display is needed, as in tests.
+// Otherwise the program runs on an X display, on a Wayland desktop
+// through XWayland: the kit places its pop-ups (hints, key tips, menus)
+// at screen points and moves windows itself, which a Wayland client may
+// not do. On Windows it is GDI+, started here and shut down at the
+// runtime's end; there is always a desktop.
 #pragma once
 
 #include <memory>
@@ -14,7 +16,8 @@
 
 class TGraphicsRuntime {
  public:
-  // Raises EPlatformError when there is no X display to run on.
+  // Raises EPlatformError when there is no X display to run on (on Linux)
+  // or GDI+ does not start (on Windows).
   TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen);
   ~TGraphicsRuntime();
   TGraphicsRuntime(const TGraphicsRuntime&) = delete;

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <thread>
 
 #include "core/Exceptions.h"
@@ -47,11 +46,6 @@ TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(
 }
 
 TGraphicsRuntime::~TGraphicsRuntime() = default;
-
-std::string TGraphicsRuntime::DisplayPlatform(const char* Requested, const char* XDisplay) {
-  if (Requested && std::string_view(Requested) == "offscreen") return "offscreen";
-  return XDisplay && *XDisplay ? "xcb" : "";
-}
 
 bool TGraphicsRuntime::IsScreenFont(const std::string& Name) {
   // Asked on every paint that draws text; the faces are all registered
