@@ -1,0 +1,48 @@
+// Fonts of GDI+ in pixels, the em rounded to whole pixels.
+#include "graphics/gdiplus/GpFont.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/win32/WideText.h"
+#include "GdiPlusBridge.h"
+
+namespace {
+float PixelsPer(GpUnit Unit) {
+  switch (Unit) {
+    case UnitPoint: return 96.0f / 72.0f;
+    case UnitInch: return 96.0f;
+    case UnitDocument: return 96.0f / 300.0f;
+    case UnitMillimeter: return 96.0f / 25.4f;
+    default: return 1.0f;
+  }
+}
+}  // namespace
+
+GpFont::GpFont(const GpFontFamily& Family, float EmSize, int Style, GpUnit Unit)
+    : family_(Family.Name()), size_(EmSize), style_(Style), unit_(Unit), d_(std::make_unique<GpFontData>()) {
+  if (Family.Status() != Ok) {
+    status_ = FontFamilyNotFound;
+  } else if (!(EmSize > 0) || Unit < UnitWorld || Unit > UnitMillimeter) {
+    status_ = InvalidParameter;
+  }
+  emPixels_ = status_ == Ok ? EmSize * PixelsPer(Unit) : 0;
+  if (status_ != Ok) return;
+  Gdiplus::GpFontFamily* family = nullptr;
+  status_ = FromGdip(gdip::GdipCreateFontFamilyFromName(WideFromUtf8(family_).c_str(), nullptr, &family));
+  if (status_ != Ok) return;
+  // GDI+'s style bits are the project's: underline and strike-out are
+  // drawn with the text.
+  const float em = static_cast<float>(std::max(1L, std::lround(emPixels_)));
+  status_ = FromGdip(gdip::GdipCreateFont(family, em, Style, Gdiplus::UnitPixel, &d_->font));
+  gdip::GdipDeleteFontFamily(family);
+}
+
+GpFont::~GpFont() = default;
+
+float GpFont::GetHeight() const {
+  if (status_ != Ok) return 0;
+  Gdiplus::REAL height = 0;
+  gdip::GdipGetFontHeightGivenDPI(d_->font, 96, &height);
+  return height;
+}
