@@ -40,6 +40,21 @@ case "$action" in
     : >"$log"
     detached "$wineserver" -p
     detached "$wine64" wineboot --init
+    # Wine reads no fonts from Debian's font folders: the kit's faces go
+    # into the prefix, Tahoma from fonts-wine and Liberation Sans, which
+    # has Arial's metrics, and the registry's substitutes draw "Arial" and
+    # "Segoe UI" with them, so text measures as on Linux. Only the regular
+    # Tahoma, as on Linux: fonts-wine's bold file draws the regular glyphs
+    # on bold spacing, where Wine emboldens the regular face when it has
+    # no bold one.
+    fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/tahoma.ttf \
+      /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
+      /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf "$fonts/"
+    substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+    detached "$wine64" reg add "$substitutes" /v Arial /t REG_SZ /d "Liberation Sans" /f
+    detached "$wine64" reg add "$substitutes" /v "Segoe UI" /t REG_SZ /d Tahoma /f
     echo "Wine prefix ready: $WINEPREFIX"
     ;;
   stop)
