@@ -17,11 +17,7 @@
 #include "graphics/TRegion.h"
 #include "DeviceContext.h"
 
-class GpImage;
 class TCanvas;
-
-// A decoded image's pixels, straight 0xAARRGGBB, rows top to bottom.
-std::vector<uint32_t> StraightImagePixels(const GpImage& Image);
 
 // A region handle of its own, copied with the region.
 struct TRegionData {

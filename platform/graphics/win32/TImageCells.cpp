@@ -9,6 +9,7 @@
 #include "graphics/TCanvas.h"
 #include "graphics/gdiplus/GpImage.h"
 #include "GdiBridge.h"
+#include "gdiplus/GdiPlusBridge.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ int TImageCells::Add(const TBitmap& Source, int Width, int Height, TColor MaskCo
 int TImageCells::AddFile(std::span<const uint8_t> Bytes, int Width, int Height, TColor MaskColor) {
   const std::unique_ptr<GpImage> decoded = GpImage::FromBytes(Bytes);
   if (!decoded || decoded->Width() == 0) throw EInvalidGraphic("Image list image is not valid");
-  TStraight image{static_cast<int>(decoded->Width()), static_cast<int>(decoded->Height()),
-                  StraightImagePixels(*decoded)};
+  TStraight image{static_cast<int>(decoded->Width()), static_cast<int>(decoded->Height()), decoded->Data().pixels};
+  for (uint32_t& p : image.pixels) p = Straight(p);
   const int64_t key = KeyOf(image, MaskColor);
   return cells_->Add(std::move(image), Width, Height, key);
 }
