@@ -497,7 +497,9 @@ TEST_F(MainWindow, TheLayoutsFonts) {
     EXPECT_EQ(t.Font->Name(), t.Name);
     EXPECT_EQ(t.Font->Height(), t.Height);
     EXPECT_TRUE(t.Font->Style() == t.Style);
-    if (t.Color) EXPECT_EQ(t.Font->Color(), *t.Color);
+    if (t.Color) {
+      EXPECT_EQ(t.Font->Color(), *t.Color);
+    }
   }
 }
 

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../platform/os/linux/ChildProcess.h"
+#include "../../platform/os/linux/ChildProcess.h"
 #include "TdlgMain.h"
 #include "desktop/HeadlessDesktop.h"
 #include "os/TFakeShell.h"
