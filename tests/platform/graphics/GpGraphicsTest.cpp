@@ -13,6 +13,7 @@
 #include "graphics/gdiplus/GpPathGradient.h"
 #include "graphics/gdiplus/GpPen.h"
 #include "graphics/gdiplus/GpSolidFill.h"
+#include "Wine.h"
 
 namespace {
 
@@ -64,8 +65,15 @@ TEST(GpGraphics, AliasedFillsCoverTheCanvasPixelsAndSmoothFillsShareEdgePixels) 
   g.SetSmoothingMode(SmoothingModeAntiAlias);
   GpSolidFill black(kBlack);
   g.FillRectangle(black, 1, 1, 3, 3);
-  EXPECT_NEAR(Red(b, 2, 1), 128, 2);
-  EXPECT_NEAR(Red(b, 1, 1), 191, 2);
+  if (RunsUnderWine()) {
+    // Wine's GDI+ fills anti-aliased areas aliased: the canvas's pixels.
+    EXPECT_EQ(Red(b, 2, 1), 0);
+    EXPECT_EQ(Red(b, 1, 1), 0);
+    EXPECT_EQ(Red(b, 4, 2), 255);
+  } else {
+    EXPECT_NEAR(Red(b, 2, 1), 128, 2);
+    EXPECT_NEAR(Red(b, 1, 1), 191, 2);
+  }
   EXPECT_EQ(Red(b, 2, 2), 0);
   EXPECT_EQ(Red(b, 5, 5), 255);
 }
