@@ -50,7 +50,7 @@ void MakePen(const GpPen& Pen, TOwnedPen& Out) {
   Out.Reset(pen);
   if (!pen) return;
   gdip::GdipSetPenLineCap197819(pen, Gdiplus::LineCapFlat, Gdiplus::LineCapFlat, Gdiplus::DashCapFlat);
-  gdip::GdipSetPenLineJoin(pen, Gdiplus::LineJoinMiterClipped);
+  gdip::GdipSetPenLineJoin(pen, Gdiplus::LineJoinMiter);
   gdip::GdipSetPenMiterLimit(pen, 10);
   const std::vector<float> dashes = Pen.DashPattern();
   if (!dashes.empty()) gdip::GdipSetPenDashArray(pen, dashes.data(), static_cast<INT>(dashes.size()));
@@ -184,7 +184,10 @@ struct GpGraphics::Impl {
     return measureGraphics.p;
   }
 
-  GpStatus Fill(const GpBrush& Brush, const std::function<Gdiplus::GpStatus(Gdiplus::GpGraphics*, Gdiplus::GpBrush*)>& Draw) {
+  using TFillCall = std::function<Gdiplus::GpStatus(Gdiplus::GpGraphics*, Gdiplus::GpBrush*)>;
+  using TStrokeCall = std::function<Gdiplus::GpStatus(Gdiplus::GpGraphics*, Gdiplus::GpPen*)>;
+
+  GpStatus Fill(const GpBrush& Brush, const TFillCall& Draw) {
     if (Brush.Status() != Ok) return InvalidParameter;
     Gdiplus::GpGraphics* g = Begin();
     if (!g) return WrongState;
@@ -193,7 +196,7 @@ struct GpGraphics::Impl {
     return s;
   }
 
-  GpStatus Stroke(const GpPen& Pen, const std::function<Gdiplus::GpStatus(Gdiplus::GpGraphics*, Gdiplus::GpPen*)>& Draw) {
+  GpStatus Stroke(const GpPen& Pen, const TStrokeCall& Draw) {
     Gdiplus::GpGraphics* g = Begin();
     if (!g) return WrongState;
     TOwnedPen pen;
