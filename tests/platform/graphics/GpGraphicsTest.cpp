@@ -224,6 +224,31 @@ TEST(GpGraphics, DrawsThroughTheContextsOriginAndClipAndLeavesTheCanvasItsOwn) {
   EXPECT_EQ(offline.FillRectangle(black, 0, 0, 1, 1), WrongState);
 }
 
+// One drawing surface kept while its canvas's origin, clip and size
+// change between its calls: each call draws on the canvas as it is then.
+TEST(GpGraphics, EachCallDrawsOnTheCanvasAsItIsThen) {
+  TBitmap b(12, 12);
+  TCanvas* c = b.Canvas();
+  GpGraphics g(*c);
+  GpSolidFill black(kBlack);
+  g.FillRectangle(black, 0, 0, 1, 1);
+  int saved = c->SaveDC();
+  c->MoveWindowOrg(3, 2);
+  c->IntersectClipRect({0, 0, 2, 1});
+  g.FillRectangle(black, 0, 0, 4, 4);
+  c->RestoreDC(saved);
+  g.FillRectangle(black, 10, 10, 1, 1);
+  for (TPoint p : {TPoint{0, 0}, TPoint{3, 2}, TPoint{4, 2}, TPoint{10, 10}})
+    EXPECT_EQ(Red(b, p.X, p.Y), 0) << p.X << "," << p.Y;
+  for (TPoint p : {TPoint{1, 0}, TPoint{5, 2}, TPoint{3, 3}, TPoint{0, 1}, TPoint{1, 1}})
+    EXPECT_EQ(Red(b, p.X, p.Y), 255) << p.X << "," << p.Y;
+
+  b.SetSize(20, 20);
+  g.FillRectangle(black, 15, 15, 1, 1);
+  EXPECT_EQ(Red(b, 15, 15), 0);
+  EXPECT_EQ(Red(b, 14, 15), 255);
+}
+
 TEST(GpGraphics, DrawImageScalesIntoTheRectangle) {
   TBitmap pic(2, 2);
   pic.Canvas()->Brush()->SetColor(clBlue);
