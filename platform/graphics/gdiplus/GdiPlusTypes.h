@@ -152,3 +152,14 @@ enum GpUnit {
   UnitDocument = 5,
   UnitMillimeter = 6,
 };
+
+// Pixels per unit at 96 pixels per inch; world and display units are pixels.
+constexpr float PixelsPerUnit(GpUnit Unit) {
+  switch (Unit) {
+    case UnitPoint: return 96.0f / 72.0f;
+    case UnitInch: return 96.0f;
+    case UnitDocument: return 96.0f / 300.0f;
+    case UnitMillimeter: return 96.0f / 25.4f;
+    default: return 1.0f;
+  }
+}
