@@ -276,6 +276,8 @@ GpStatus GpGraphics::MeasureString(std::string_view Text, const GpFont& Font, co
   if (Font.Status() != Ok || !Bounds) return InvalidParameter;
   Gdiplus::GpGraphics* g = d_->Measuring();
   if (!g) return OutOfMemory;
+  // Grid fitting changes the advances: measured as drawn.
+  gdip::GdipSetTextRenderingHint(g, TextHint(d_->hint));
   const std::wstring text = WideFromUtf8(Text);
   TOwnedFormat format;
   MakeFormat(Format, format);
