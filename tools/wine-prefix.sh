@@ -43,7 +43,8 @@ case "$action" in
     # Wine reads no fonts from Debian's font folders: the kit's faces go
     # into the prefix, Tahoma from fonts-wine and Liberation Sans, which
     # has Arial's metrics, and the registry's substitutes draw "Arial" and
-    # "Segoe UI" with them, so text measures as on Linux. Only the regular
+    # "Segoe UI" (missing, drawn as Arial on Linux) with Liberation Sans, so
+    # text measures as on Linux. Only the regular
     # Tahoma, as on Linux: fonts-wine's bold file draws the regular glyphs
     # on bold spacing, where Wine emboldens the regular face when it has
     # no bold one.
@@ -54,7 +55,7 @@ case "$action" in
       /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf "$fonts/"
     substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
     detached "$wine64" reg add "$substitutes" /v Arial /t REG_SZ /d "Liberation Sans" /f
-    detached "$wine64" reg add "$substitutes" /v "Segoe UI" /t REG_SZ /d Tahoma /f
+    detached "$wine64" reg add "$substitutes" /v "Segoe UI" /t REG_SZ /d "Liberation Sans" /f
     echo "Wine prefix ready: $WINEPREFIX"
     ;;
   stop)

@@ -118,6 +118,15 @@ struct StatusBar : ::testing::Test {
     form->Show();
     desk.Paint();
   }
+  // The tests' handlers write to their locals: none may run once a test's
+  // body has ended (the form's end takes the mouse off the bar, which
+  // leaves the anchor under it).
+  void TearDown() override {
+    bar->OnAnchorEnter = nullptr;
+    bar->OnAnchorExit = nullptr;
+    bar->OnAnchorClick = nullptr;
+    bar->OnPanelClick = nullptr;
+  }
 };
 
 TEST_F(StatusBar, TheClockShowsTheInjectedTimeAndRepaintsOnlyItsPanel) {
