@@ -60,6 +60,10 @@ enum SmoothingMode {
   SmoothingModeAntiAlias = 4,
   SmoothingModeAntiAlias8x8 = 5,
 };
+// Default, HighSpeed and None draw aliased; the others anti-aliased.
+inline bool AntiAliased(SmoothingMode Mode) {
+  return Mode == SmoothingModeHighQuality || Mode == SmoothingModeAntiAlias || Mode == SmoothingModeAntiAlias8x8;
+}
 
 enum DashStyle {
   DashStyleSolid = 0,

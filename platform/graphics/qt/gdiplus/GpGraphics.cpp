@@ -23,9 +23,6 @@ namespace {
 constexpr double kAntiAliasedShift = 0.5;
 constexpr double kAliasedShift = 0.5 - 1.0 / 64;
 
-bool AntiAliased(SmoothingMode m) {
-  return m == SmoothingModeHighQuality || m == SmoothingModeAntiAlias || m == SmoothingModeAntiAlias8x8;
-}
 
 // A gradient samples where the surface's own pixel centre is, whatever
 // the painter's shift.

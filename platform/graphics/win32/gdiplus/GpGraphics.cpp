@@ -6,6 +6,7 @@
 #include "graphics/gdiplus/GpGraphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ struct GpGraphics::Impl {
   int height = 0;
   double scale = 0;
   uint64_t version = 0;
+  bool aliased = false;
 
   // A pixel of its own to measure text on, made when first needed.
   TOwnedBitmap measureBitmap;
@@ -142,7 +144,8 @@ struct GpGraphics::Impl {
       width = s.DeviceWidth();
       height = s.DeviceHeight();
     }
-    if (newBits || dc->Version() != version || s.Scale() != scale) {
+    const bool nowAliased = !AntiAliased(smoothing);
+    if (newBits || dc->Version() != version || s.Scale() != scale || nowAliased != aliased) {
       Gdiplus::GpGraphics* g = graphics.p;
       // The clip goes in with no transform: GDI+ maps it through the
       // transform in force.
@@ -151,15 +154,24 @@ struct GpGraphics::Impl {
       gdip::GdipSetClipRectI(g, 0, 0, 0, 0, Gdiplus::CombineModeReplace);
       for (const TRect& r : rects)
         gdip::GdipSetClipRectI(g, r.Left, r.Top, r.Width(), r.Height(), Gdiplus::CombineModeUnion);
-      // Layout pixels to device pixels: the origin, then the scale.
+      // Layout pixels to device pixels: the origin, then the scale. Pixel
+      // centres lie on integers in both, so a layout pixel's edges (its
+      // centre -+ 0.5) land on the device edges the canvas fills it to:
+      // d = (x + 0.5) * k - 0.5. At a fractional scale an edge may fall on
+      // a device pixel's centre, which the canvas gives to the pixel on
+      // its right (a half rounds up) and GDI+ to the one on its left:
+      // there aliased drawing goes a little further right.
       const float k = static_cast<float>(s.Scale());
       const TPoint o = dc->DeviceOffset();
+      const bool fractional = k != std::floor(k);
+      const float half = 0.5f * k - 0.5f + (nowAliased && fractional ? 1.0f / 64 : 0.0f);
       Gdiplus::GpMatrix* m = nullptr;
-      gdip::GdipCreateMatrix2(k, 0, 0, k, k * static_cast<float>(o.X), k * static_cast<float>(o.Y), &m);
+      gdip::GdipCreateMatrix2(k, 0, 0, k, k * static_cast<float>(o.X) + half, k * static_cast<float>(o.Y) + half, &m);
       gdip::GdipSetWorldTransform(g, m);
       gdip::GdipDeleteMatrix(m);
       version = dc->Version();
       scale = s.Scale();
+      aliased = nowAliased;
     }
     gdip::GdipSetSmoothingMode(graphics.p, static_cast<Gdiplus::SmoothingMode>(smoothing));
     return graphics.p;
