@@ -36,6 +36,7 @@
 #include "ui/TLabel.h"
 #include "ui/TListBox.h"
 #include "container/TmxContainer.h"
+#include "Wine.h"
 
 namespace {
 
@@ -719,6 +720,9 @@ TEST(MainWindowDensity, AtFractionalRatiosNothingIsCutOff) {
     TBitmap* buffer = w.desk.App().Windows().BackBuffer(w.form);
     ASSERT_TRUE(buffer);
     EXPECT_EQ(buffer->DeviceSize(), (TSize{static_cast<int>(std::ceil(574 * ratio)), static_cast<int>(std::ceil(575 * ratio))}));
+    // Wine's GDI+ draws a pen 1.25 device pixels wide as one pixel, so
+    // there the frame's lines miss the last device column at that ratio.
+    if (RunsUnderWine() && ratio == 1.25) continue;
     std::vector<TColor> seen;
     for (TPoint p : edges) seen.push_back(w.desk.Pixel(w.form, p.X, p.Y));
     const TSize device = buffer->DeviceSize();
