@@ -38,10 +38,18 @@ struct TFontHandle {
   HFONT font = nullptr;
   TEXTMETRICW metrics{};
   int emPixels = 0;
+  // Added to the advance of each character of bold text in a family
+  // without a bold face (0 otherwise): GDI emboldens the regular glyphs
+  // and widens each by a whole pixel, where a bold face widens them by
+  // about a 24th of the em, as the text of the other backend is spaced.
+  double boldSpacing = 0;
   mutable std::unordered_map<std::wstring, int> widths;
 
   ~TFontHandle();
   int Width(std::wstring_view Text) const;
+  // The advance of each UTF-16 unit of Text as drawn, for ExtTextOutW;
+  // empty where GDI's own advances stand.
+  std::vector<int> Advances(std::wstring_view Text) const;
 };
 
 // The DC fonts are measured on (the screen's), with Font selected.

@@ -134,7 +134,9 @@ void DrawLine(TDeviceContext* Dc, const TFont& Font, const std::wstring& Text, i
     }
     HGDIOBJ old = SelectObject(dc, font);
     SetTextColor(dc, ToColorRef(Font.Color()));
-    ExtTextOutW(dc, X, Y, 0, nullptr, Text.data(), static_cast<UINT>(Text.size()), nullptr);
+    const std::vector<int> advances = h.Advances(Text);
+    ExtTextOutW(dc, X, Y, 0, nullptr, Text.data(), static_cast<UINT>(Text.size()),
+                advances.empty() ? nullptr : advances.data());
     SelectObject(dc, old);
     if (turned) DeleteObject(turned);
   });
