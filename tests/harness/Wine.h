@@ -1,7 +1,9 @@
-// Whether the test runs under Wine, whose GDI+ differs from Windows' in a
-// few things the drawing tests probe: it draws no anti-aliased edges,
-// draws grey text for the single-bit hints, and cuts a line that may not
-// wrap at the layout's width. Include it after every project header.
+// Whether the test runs under Wine, whose GDI and GDI+ differ from
+// Windows' in a few things the drawing tests probe (docs/ARCHITECTURE.md,
+// "Tests under Wine"): anti-aliased edges, grey text for the single-bit
+// hints and for emboldened glyphs, lines cut at the layout's width, where
+// a measured box lies and where a hotkey's underline lands. Include it
+// after every project header.
 #pragma once
 
 #ifdef _WIN32

@@ -71,6 +71,18 @@ TEST_F(GpText, AlignsNearCentreAndFarBothWays) {
         case StringAlignmentCenter: EXPECT_NEAR(cy, 30, 3); break;
         case StringAlignmentFar: EXPECT_GE(ink.Bottom, 48); EXPECT_LE(ink.Bottom, 55); break;
       }
+      // The measured box lies where the text is drawn (layouts place
+      // pictures beside it). Wine's GDI+ leaves it at the layout's
+      // top-left whatever the alignment.
+      if (RunsUnderWine() && (h != StringAlignmentNear || v != StringAlignmentNear)) continue;
+      GpRectF box;
+      ASSERT_EQ(g.MeasureString("Hx", font, {10, 5, 100, 50}, &f, &box), Ok);
+      EXPECT_LE(box.X, ink.Left) << h << "," << v;
+      EXPECT_GE(box.X + box.Width, ink.Right) << h << "," << v;
+      EXPECT_GT(box.X + 4, ink.Left) << h << "," << v;
+      EXPECT_LE(box.Y, ink.Top) << h << "," << v;
+      EXPECT_GE(box.Y + box.Height, ink.Bottom) << h << "," << v;
+      EXPECT_GT(box.Y + 5, ink.Top) << h << "," << v;
     }
   }
 }

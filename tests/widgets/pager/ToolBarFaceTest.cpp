@@ -8,6 +8,7 @@
 #include "draw/OfficeText.h"
 #include "graphics/TBitmap.h"
 #include "pager/ToolBarFace.h"
+#include "Wine.h"
 
 namespace {
 
@@ -225,10 +226,28 @@ TEST(DrawToolBarText, AnAmpersandUnderlinesTheNextLetterAndIsNotDrawn) {
   const TInk plain = InkOf({.Text = "File"}), marked = InkOf({.Text = "&File"});
   ASSERT_TRUE(plain.Any());
   EXPECT_NEAR(marked.Right - marked.Left, plain.Right - plain.Left, 2);
-  // The underline lies below the letters, under the F only.
-  ASSERT_GT(marked.Bottom, plain.Bottom);
   TBitmap b(200, 40);
   Draw(b, {.Text = "&File"});
+  if (RunsUnderWine()) {
+    // Wine's GDI+ rounds the glyphs' baseline to a pixel but not the
+    // underline: with this line's baseline past the middle of a pixel the
+    // underline lands on the letters' bottom row, where it carries the
+    // F's foot on to the right.
+    EXPECT_EQ(marked.Bottom, plain.Bottom);
+    TBitmap p(200, 40);
+    Draw(p, {.Text = "File"});
+    const auto run = [](TBitmap& B, int X, int Y) {
+      int n = 0;
+      while (X + n < B.Width() && At(B, X + n, Y) != clWhite) ++n;
+      return n;
+    };
+    const int foot = run(p, plain.Left, plain.Bottom), underlined = run(b, marked.Left, plain.Bottom);
+    EXPECT_GT(underlined, foot + 2);
+    EXPECT_LT(underlined, (marked.Right - marked.Left) / 2);
+    return;
+  }
+  // The underline lies below the letters, under the F only.
+  ASSERT_GT(marked.Bottom, plain.Bottom);
   const TInk underline = InkOf(b, {0, plain.Bottom + 1, 200, 40});
   ASSERT_TRUE(underline.Any());
   EXPECT_LE(underline.Left, marked.Left + 1);
