@@ -72,9 +72,7 @@ TEST_F(GpText, AlignsNearCentreAndFarBothWays) {
         case StringAlignmentFar: EXPECT_GE(ink.Bottom, 48); EXPECT_LE(ink.Bottom, 55); break;
       }
       // The measured box lies where the text is drawn (layouts place
-      // pictures beside it). Wine's GDI+ leaves it at the layout's
-      // top-left whatever the alignment.
-      if (RunsUnderWine() && (h != StringAlignmentNear || v != StringAlignmentNear)) continue;
+      // pictures beside it).
       GpRectF box;
       ASSERT_EQ(g.MeasureString("Hx", font, {10, 5, 100, 50}, &f, &box), Ok);
       EXPECT_LE(box.X, ink.Left) << h << "," << v;

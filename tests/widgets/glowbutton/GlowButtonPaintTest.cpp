@@ -10,7 +10,6 @@
 #include "draw/OfficeColors.h"
 #include "glowbutton/GlowFace.h"
 #include "pager/TShortCutHintWindow.h"
-#include "Wine.h"
 
 namespace {
 
@@ -98,10 +97,7 @@ TEST_F(Paint, TheDisabledLookIsRadialWithGreyText) {
   b->SetEnabled(false);
   // The upper half is flat, the lower glows at the middle of its bottom.
   EXPECT_EQ(At(b, 72, 5), 0xF2F2F2);
-  // Wine's GDI+ measures the centred caption at the layout's left, so the
-  // image, placed just left of the caption, sits at the face's left edge
-  // there; the face is read beside it.
-  EXPECT_EQ(At(b, RunsUnderWine() ? 1 : 3, 24), 0xB6B6B6);
+  EXPECT_EQ(At(b, 3, 24), 0xB6B6B6);
   EXPECT_GT(GetRValue(At(b, 40, 43)), 0xE0);
   EXPECT_NEAR(DarkestIn(desk, b, {42, 10, 75, 35}), 0x80, 8);
   b->SetAntiAlias(aaNone);

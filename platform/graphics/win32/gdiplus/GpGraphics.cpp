@@ -301,6 +301,23 @@ GpStatus GpGraphics::MeasureString(std::string_view Text, const GpFont& Font, co
                                                                      Font.Data().font, &layout, format.p, &box,
                                                                      &fitted, &lines));
   if (s != Ok) return s;
+  // The box lies where the text is drawn: placed by the format's
+  // alignment in the layout's width and height where it has them (Wine's
+  // GDI+ leaves it at the layout's top-left whatever the alignment).
+  auto place = [](float From, float Room, float Size, StringAlignment Align, float Measured) {
+    if (!(Room > 0)) return Measured;
+    switch (Align) {
+      case StringAlignmentCenter: return From + (Room - Size) / 2;
+      case StringAlignmentFar: return From + Room - Size;
+      default: return From;
+    }
+  };
+  const GpStringFormat plain;
+  const GpStringFormat& f = Format ? *Format : plain;
+  if (!text.empty()) {
+    box.X = place(Layout.X, Layout.Width, box.Width, f.GetAlignment(), box.X);
+    box.Y = place(Layout.Y, Layout.Height, box.Height, f.GetLineAlignment(), box.Y);
+  }
   *Bounds = {box.X, box.Y, box.Width, box.Height};
   if (CodepointsFitted) *CodepointsFitted = fitted;
   if (LinesFilled) *LinesFilled = lines;
