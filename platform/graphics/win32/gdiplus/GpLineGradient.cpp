@@ -2,18 +2,6 @@
 
 #include "GdiPlusBridge.h"
 
-GpLineGradient::GpLineGradient(const GpRectF& Rect, ARGB Color1, ARGB Color2, LinearGradientMode Mode)
-    : rect_(Rect), color1_(Color1), color2_(Color2), mode_(Mode) {
-  Build();
-}
-
-GpStatus GpLineGradient::SetWrapMode(WrapMode Mode) {
-  if (Mode < WrapModeTile || Mode >= WrapModeClamp) return InvalidParameter;
-  wrap_ = Mode;
-  Build();
-  return Ok;
-}
-
 void GpLineGradient::Build() {
   GpBrushData& d = MutableData();
   const bool validMode = mode_ >= LinearGradientModeHorizontal && mode_ <= LinearGradientModeBackwardDiagonal;

@@ -2,29 +2,6 @@
 
 #include "GdiPlusBridge.h"
 
-GpPathGradient::GpPathGradient(const GpRectF& Ellipse)
-    : ellipse_(Ellipse), center_{Ellipse.X + Ellipse.Width / 2, Ellipse.Y + Ellipse.Height / 2} {
-  Build();
-}
-
-GpStatus GpPathGradient::SetCenterPoint(GpPointF Point) {
-  center_ = Point;
-  Build();
-  return Ok;
-}
-
-GpStatus GpPathGradient::SetCenterColor(ARGB Color) {
-  centerColor_ = Color;
-  Build();
-  return Ok;
-}
-
-GpStatus GpPathGradient::SetSurroundColor(ARGB Color) {
-  surroundColor_ = Color;
-  Build();
-  return Ok;
-}
-
 void GpPathGradient::Build() {
   GpBrushData& d = MutableData();
   if (!(ellipse_.Width > 0) || !(ellipse_.Height > 0)) {
