@@ -32,6 +32,9 @@ class GpFont {
   const GpFontData& Data() const { return *d_; }
 
  private:
+  // FontFamilyNotFound, InvalidParameter for a size or unit out of range,
+  // or Ok.
+  static GpStatus StatusOf(const GpFontFamily& Family, float EmSize, GpUnit Unit);
   std::string family_;
   float size_;
   int style_;

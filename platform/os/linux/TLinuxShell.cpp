@@ -13,18 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "os/ShellVerb.h"
+
 extern char** environ;
 
 namespace {
-
-bool IsOpenVerb(std::string_view Verb) {
-  if (Verb.empty()) return true;
-  constexpr std::string_view open = "open";
-  if (Verb.size() != open.size()) return false;
-  for (size_t i = 0; i < open.size(); ++i)
-    if ((Verb[i] | 0x20) != open[i]) return false;
-  return true;
-}
 
 // The opener's path, found before forking since the search allocates.
 std::string ResolveProgram(const std::string& Name) {

@@ -4,18 +4,10 @@
 #include <string_view>
 
 #include "core/win32/WideText.h"
+#include "os/ShellVerb.h"
 #include "core/win32/WindowsApi.h"
 
 namespace {
-
-bool IsOpenVerb(std::string_view Verb) {
-  if (Verb.empty()) return true;
-  constexpr std::string_view open = "open";
-  if (Verb.size() != open.size()) return false;
-  for (size_t i = 0; i < open.size(); ++i)
-    if ((Verb[i] | 0x20) != open[i]) return false;
-  return true;
-}
 
 bool Exists(const std::wstring& Path) {
   return GetFileAttributesW(Path.c_str()) != INVALID_FILE_ATTRIBUTES;

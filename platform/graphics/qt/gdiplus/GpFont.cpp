@@ -8,11 +8,7 @@
 
 GpFont::GpFont(const GpFontFamily& Family, float EmSize, int Style, GpUnit Unit)
     : family_(Family.Name()), size_(EmSize), style_(Style), unit_(Unit), d_(std::make_unique<GpFontData>()) {
-  if (Family.Status() != Ok) {
-    status_ = FontFamilyNotFound;
-  } else if (!(EmSize > 0) || Unit < UnitWorld || Unit > UnitMillimeter) {
-    status_ = InvalidParameter;
-  }
+  status_ = StatusOf(Family, EmSize, Unit);
   emPixels_ = status_ == Ok ? EmSize * PixelsPerUnit(Unit) : 0;
   QFont& f = d_->font;
   f.setFamily(QString::fromStdString(family_));
