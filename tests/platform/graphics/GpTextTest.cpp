@@ -118,6 +118,31 @@ TEST_F(GpText, WrapsAtBlanksUnlessToldNotTo) {
   EXPECT_EQ(lines, 1);
 }
 
+// A list's text ends each line with CR LF: the pair is one line break,
+// measured and drawn as nothing, wherever it stands.
+TEST_F(GpText, CarriageReturnLineFeedIsOneBreak) {
+  TCanvas measuring;
+  GpGraphics g(measuring);
+  GpRectF plain, ended, split;
+  int lines = 0;
+  g.MeasureString("More", font, {0, 0, 0, 0}, nullptr, &plain, nullptr, &lines);
+  g.MeasureString("More\r\n", font, {0, 0, 0, 0}, nullptr, &ended);
+  EXPECT_FLOAT_EQ(ended.Width, plain.Width);
+  g.MeasureString("More\r\nMore", font, {0, 0, 0, 0}, nullptr, &split, nullptr, &lines);
+  EXPECT_EQ(lines, 2);
+  EXPECT_FLOAT_EQ(split.Width, plain.Width);
+
+  TBitmap a, b;
+  for (TBitmap* bmp : {&a, &b}) {
+    bmp->SetSize(80, 40);
+    bmp->Canvas()->Brush()->SetColor(clWhite);
+    bmp->Canvas()->FillRect({0, 0, 80, 40});
+  }
+  GpGraphics(*a.Canvas()).DrawString("More", font, {2, 2, 76, 36}, nullptr, black);
+  GpGraphics(*b.Canvas()).DrawString("More\r\n", font, {2, 2, 76, 36}, nullptr, black);
+  EXPECT_EQ(Ink(b), Ink(a));
+}
+
 TEST_F(GpText, HotkeyPrefixIsHiddenShownAsUnderlineOrKept) {
   TCanvas measuring;
   GpGraphics m(measuring);

@@ -42,6 +42,15 @@ using TOwnedBitmap = TOwned<Gdiplus::GpBitmap, gdip::GdipDisposeImage>;
 using TOwnedGraphics = TOwned<Gdiplus::GpGraphics, gdip::GdipDeleteGraphics>;
 using TOwnedAttributes = TOwned<Gdiplus::GpImageAttributes, gdip::GdipDisposeImageAttributes>;
 
+// The text as GDI+ is handed it: a CR LF pair is one line break, so the
+// CR goes (Wine's GDI+ draws it as a glyph; Windows' treats the pair as
+// one break anyway).
+std::wstring SurfaceText(std::string_view Text) {
+  std::wstring text = WideFromUtf8(Text);
+  for (size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at)) text.erase(at, 1);
+  return text;
+}
+
 // GDI+'s pen for Pen: flat caps, mitred joins (a mitre longer than ten
 // widths is bevelled), the dash pattern in multiples of the width, and
 // never thinner than one pixel.
@@ -290,7 +299,7 @@ GpStatus GpGraphics::MeasureString(std::string_view Text, const GpFont& Font, co
   if (!g) return OutOfMemory;
   // Grid fitting changes the advances: measured as drawn.
   gdip::GdipSetTextRenderingHint(g, TextHint(d_->hint));
-  const std::wstring text = WideFromUtf8(Text);
+  const std::wstring text = SurfaceText(Text);
   TOwnedFormat format;
   MakeFormat(Format, format);
   const Gdiplus::RectF layout(Layout.X, Layout.Y, Layout.Width, Layout.Height);
@@ -329,7 +338,7 @@ GpStatus GpGraphics::DrawString(std::string_view Text, const GpFont& Font, const
   if (Font.Status() != Ok || Brush.Status() != Ok) return InvalidParameter;
   Gdiplus::GpGraphics* g = d_->Begin();
   if (!g) return WrongState;
-  const std::wstring text = WideFromUtf8(Text);
+  const std::wstring text = SurfaceText(Text);
   if (text.empty()) return Ok;
   TOwnedFormat format;
   MakeFormat(Format, format);
