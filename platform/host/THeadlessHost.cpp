@@ -309,6 +309,12 @@ void THeadlessHost::RequestClose(THostWindow Window) {
   if (listener_ && windows_.count(Window)) listener_->HostCloseRequest(Window);
 }
 
+void THeadlessHost::TakeMouseGrab(THostWindow Window) {
+  if (mouseGrab_ != Window) return;
+  mouseGrab_ = 0;
+  if (listener_) listener_->HostCaptureLost(Window);
+}
+
 void THeadlessHost::AccessibleEvent(THostWindow Window, const TAccessibleNode& Node, TAccessibleEvent Event) {
   AccessibleEvents.push_back({Window, Node, Event});
 }

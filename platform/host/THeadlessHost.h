@@ -98,6 +98,9 @@ class THeadlessHost : public IHost {
   // the window stays where it is, and its events say so.
   void ReportGeometry(THostWindow Window, const TRect& Bounds, THostShowState State);
   void RequestClose(THostWindow Window);
+  // Another window takes the mouse that Window grabbed (a message box of
+  // the system, another program's grab).
+  void TakeMouseGrab(THostWindow Window);
 
   // Runs when a loop waits for input (modal loops); without it a wait is
   // a test error and raises.

@@ -72,6 +72,9 @@ class IHostListener {
   // The desktop moved, resized, minimised or maximised the window.
   virtual void HostGeometryChanged(THostWindow Window, const TRect& Bounds, THostShowState State) = 0;
   virtual void HostActivated(THostWindow Window, bool Active) = 0;
+  // The desktop gave the mouse that Window held to another window (or to
+  // none): the control in Window that held it lost it.
+  virtual void HostCaptureLost(THostWindow Window) = 0;
   // A failure escaped the handling of one of the desktop's events; it must
   // not unwind through the desktop's loop, so the listener reports it.
   virtual void HostFailure(std::exception_ptr Failure) = 0;

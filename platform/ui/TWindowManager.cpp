@@ -233,14 +233,16 @@ void TWindowManager::SetCaptureControl(TControl* Control) {
   if (old) old->Perform(WM_CAPTURECHANGED, 0, reinterpret_cast<intptr_t>(Control));
 }
 
+TWindowManager::Window* TWindowManager::WindowHolding(TControl* Control) const {
+  while (Control && Control->Parent() &&
+         !(dynamic_cast<TWinControl*>(Control) && static_cast<TWinControl*>(Control)->IsTopLevel()))
+    Control = Control->Parent();
+  return Control ? Find(dynamic_cast<TWinControl*>(Control)) : nullptr;
+}
+
 void TWindowManager::UpdateMouseGrab() {
   THostWindow want = 0;
-  if (TControl* c = capture_.Get()) {
-    while (c->Parent() && !(dynamic_cast<TWinControl*>(c) && static_cast<TWinControl*>(c)->IsTopLevel()))
-      c = c->Parent();
-    if (Window* w = Find(dynamic_cast<TWinControl*>(c)); w && w->kind != hwkPopup && w->kind != hwkMenu)
-      want = w->host;
-  }
+  if (Window* w = WindowHolding(capture_.Get()); w && w->kind != hwkPopup && w->kind != hwkMenu) want = w->host;
   if (want == mouseGrab_) return;
   if (mouseGrab_) host_.SetMouseGrab(mouseGrab_, false);
   mouseGrab_ = want;
@@ -659,6 +661,13 @@ bool TWindowManager::IsRequested(TCustomForm* Form) {
   });
   return std::any_of(activationRequests_.begin(), activationRequests_.end(),
                      [&](const TActivationRequest& r) { return r.Form == Form; });
+}
+
+void TWindowManager::HostCaptureLost(THostWindow HostWin) {
+  Window* w = WindowHolding(capture_.Get());
+  if (!w || w->host != HostWin || !Application) return;
+  if (mouseGrab_ == HostWin) mouseGrab_ = 0;
+  Application->Guarded([&] { SetCaptureControl(nullptr); });
 }
 
 void TWindowManager::HostFailure(std::exception_ptr Failure) {

@@ -111,6 +111,7 @@ class TWindowManager : public IHostListener {
   void HostCloseRequest(THostWindow Window) override;
   void HostGeometryChanged(THostWindow Window, const TRect& Bounds, THostShowState State) override;
   void HostActivated(THostWindow Window, bool Active) override;
+  void HostCaptureLost(THostWindow Window) override;
   void HostFailure(std::exception_ptr Failure) override;
 
  private:
@@ -131,6 +132,8 @@ class TWindowManager : public IHostListener {
   void SyncOrigin(Window& W, TPoint Origin);
   // Takes the desktop's bounds of a top-level window, telling it of a move
   // or a new size.
+  // The window of the top-level control that Control lies in; nullptr for none.
+  Window* WindowHolding(TControl* Control) const;
   void ApplyHostBounds(TWinControl* Top, const TRect& Bounds);
   // Who gets a mouse event at Screen in Top, and the place's hit-test code.
   struct TMouseTarget {

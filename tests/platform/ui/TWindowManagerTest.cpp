@@ -426,6 +426,22 @@ TEST_F(Window, ARefusedGrabTakesTheCaptureFromItsHolder) {
   EXPECT_EQ(desk.Host().MouseGrab(), form->HostWindow());
 }
 
+// The desktop giving the grabbed mouse to another window takes the
+// capture from its holder; a loss reported for another window is no news.
+TEST_F(Window, TheDesktopTakingTheMouseTakesTheCaptureFromItsHolder) {
+  TWindowManager& wm = desk.App().Windows();
+  a->SetMouseCapture(true);
+  ASSERT_EQ(desk.Host().MouseGrab(), form->HostWindow());
+  desk.App().Windows().HostCaptureLost(form->HostWindow() + 1);
+  EXPECT_EQ(wm.CaptureControl(), a);
+  desk.Host().TakeMouseGrab(form->HostWindow());
+  EXPECT_EQ(wm.CaptureControl(), nullptr);
+  EXPECT_EQ(a->captureLostTo, (std::vector<TControl*>{nullptr}));
+  // Taken again, it is grabbed again.
+  a->SetMouseCapture(true);
+  EXPECT_EQ(desk.Host().MouseGrab(), form->HostWindow());
+}
+
 // A window lies where its events show it: a stale report of its place (a
 // window manager that reparents it reports 0, 0) is corrected by the next
 // event before that event is routed.

@@ -90,6 +90,7 @@ class Recorder : public IHostListener {
   void HostCloseRequest(THostWindow) override {}
   void HostGeometryChanged(THostWindow, const TRect&, THostShowState) override {}
   void HostActivated(THostWindow, bool) override {}
+  void HostCaptureLost(THostWindow) override {}
   void HostFailure(std::exception_ptr Failure) override {
     try {
       std::rethrow_exception(Failure);
