@@ -1,0 +1,229 @@
+#include "TWinHost.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "TWinHostWindow.h"
+#include "graphics/TBitmap.h"
+#include "ui/Messages.h"
+
+namespace {
+
+// Device pixels per layout pixel: the screen's density against 96 per inch.
+double ScreenScale() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi / 96.0 : 1.0;
+}
+
+// An icon from the bytes of a PNG or BMP file (GDI+ decodes them), or
+// nullptr when they are not one.
+HICON IconFromImage(std::span<const uint8_t> Image) {
+  if (Image.empty()) return nullptr;
+  IStream* stream = SHCreateMemStream(Image.data(), static_cast<UINT>(Image.size()));
+  if (!stream) return nullptr;
+  Gdiplus::GpBitmap* bitmap = nullptr;
+  HICON icon = nullptr;
+  if (Gdiplus::DllExports::GdipCreateBitmapFromStream(stream, &bitmap) == Gdiplus::Ok) {
+    Gdiplus::DllExports::GdipCreateHICONFromBitmap(bitmap, &icon);
+    Gdiplus::DllExports::GdipDisposeImage(bitmap);
+  }
+  stream->Release();
+  return icon;
+}
+
+}  // namespace
+
+TWinHost::TWinHost() : scale_(ScreenScale()) {}
+
+TWinHost::~TWinHost() = default;
+
+int TWinHost::ToDevice(int Layout) const { return static_cast<int>(std::lround(Layout * scale_)); }
+int TWinHost::FromDevice(int Device) const { return static_cast<int>(std::lround(Device / scale_)); }
+TRect TWinHost::ToDevice(const TRect& R) const {
+  return {ToDevice(R.Left), ToDevice(R.Top), ToDevice(R.Right), ToDevice(R.Bottom)};
+}
+TRect TWinHost::FromDevice(const TRect& R) const {
+  return {FromDevice(R.Left), FromDevice(R.Top), FromDevice(R.Right), FromDevice(R.Bottom)};
+}
+TPoint TWinHost::FromDevice(TPoint P) const {
+  return {static_cast<int>(std::floor(P.X / scale_)), static_cast<int>(std::floor(P.Y / scale_))};
+}
+
+TWinHostWindow* TWinHost::Find(THostWindow Window) const {
+  auto it = windows_.find(Window);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+HWND TWinHost::Handle(THostWindow Window) const {
+  TWinHostWindow* w = Find(Window);
+  return w ? w->Handle() : nullptr;
+}
+
+void TWinHost::ReportFailure(std::exception_ptr Failure) {
+  try {
+    if (listener_) listener_->HostFailure(Failure);
+    return;
+  } catch (...) {
+    Failure = std::current_exception();
+  }
+  // Nothing is left to show it with.
+  try {
+    std::rethrow_exception(Failure);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvane: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "morvane: an unknown failure\n");
+  }
+}
+
+THostWindow TWinHost::CreateWindow(const THostWindowParams& Params) {
+  const THostWindow id = nextId_++;
+  windows_[id] = std::make_unique<TWinHostWindow>(*this, id, Params, Handle(Params.Transient));
+  return id;
+}
+
+void TWinHost::DestroyWindow(THostWindow Window) {
+  auto it = windows_.find(Window);
+  if (it == windows_.end()) return;
+  // Out of the map first: messages sent while it goes find no window.
+  std::unique_ptr<TWinHostWindow> w = std::move(it->second);
+  windows_.erase(it);
+}
+
+void TWinHost::SetBounds(THostWindow Window, const TRect& Bounds) {
+  if (TWinHostWindow* w = Find(Window)) w->SetBounds(Bounds);
+}
+
+void TWinHost::SetShowState(THostWindow Window, THostShowState State) {
+  if (TWinHostWindow* w = Find(Window)) w->SetShowState(State);
+}
+
+void TWinHost::SetTransient(THostWindow Window, THostWindow Owner) {
+  if (TWinHostWindow* w = Find(Window)) w->SetOwner(Owner != Window ? Handle(Owner) : nullptr);
+}
+
+void TWinHost::SetTitle(THostWindow Window, const std::string& Title) {
+  if (TWinHostWindow* w = Find(Window)) w->SetTitle(Title);
+}
+
+void TWinHost::SetIcon(THostWindow Window, std::span<const uint8_t> Image) {
+  if (TWinHostWindow* w = Find(Window)) w->SetIcon(IconFromImage(Image));
+}
+
+void TWinHost::SetMask(THostWindow Window, const TRegion* Region) {
+  TWinHostWindow* w = Find(Window);
+  if (!w) return;
+  HRGN shape = nullptr;
+  if (Region) {
+    // The system takes the region over; it is made in device pixels.
+    shape = CreateRectRgn(0, 0, 0, 0);
+    for (const TRect& r : Region->Rects()) {
+      const TRect d = ToDevice(r);
+      HRGN part = CreateRectRgn(d.Left, d.Top, d.Right, d.Bottom);
+      CombineRgn(shape, shape, part, RGN_OR);
+      DeleteObject(part);
+    }
+  }
+  SetWindowRgn(w->Handle(), shape, TRUE);
+}
+
+void TWinHost::Present(THostWindow Window, const TBitmap& BackBuffer, const TRegion& Dirty) {
+  if (TWinHostWindow* w = Find(Window)) w->Present(&BackBuffer, &Dirty);
+}
+
+void TWinHost::SetCursor(THostWindow Window, TCursor Cursor) {
+  if (TWinHostWindow* w = Find(Window)) w->SetCursor(Cursor);
+}
+
+// The system's own move and size loops: they run until the button goes
+// up, inside this call, and report the window's geometry as it changes.
+bool TWinHost::StartSystemMove(THostWindow Window) {
+  TWinHostWindow* w = Find(Window);
+  if (!w) return false;
+  POINT p;
+  GetCursorPos(&p);
+  ReleaseCapture();
+  SendMessageW(w->Handle(), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(p.x, p.y));
+  return true;
+}
+
+bool TWinHost::StartSystemResize(THostWindow Window, int HitTest) {
+  TWinHostWindow* w = Find(Window);
+  if (!w || HitTest < HTLEFT || HitTest > HTBOTTOMRIGHT) return false;
+  POINT p;
+  GetCursorPos(&p);
+  ReleaseCapture();
+  // The edge's sizing command: WMSZ_LEFT (1) for HTLEFT (10), and so on.
+  SendMessageW(w->Handle(), WM_SYSCOMMAND, SC_SIZE | (HitTest - HTLEFT + 1), MAKELPARAM(p.x, p.y));
+  return true;
+}
+
+void TWinHost::Activate(THostWindow Window) {
+  TWinHostWindow* w = Find(Window);
+  if (!w) return;
+  SetForegroundWindow(w->Handle());
+  SetActiveWindow(w->Handle());
+}
+
+bool TWinHost::SetMouseGrab(THostWindow Window, bool Grab) {
+  TWinHostWindow* w = Find(Window);
+  if (!w) return false;
+  if (Grab) {
+    SetCapture(w->Handle());
+    return GetCapture() == w->Handle();
+  }
+  if (GetCapture() == w->Handle()) {
+    releasing_ = true;
+    ReleaseCapture();
+    releasing_ = false;
+  }
+  return true;
+}
+
+std::vector<TMonitor> TWinHost::Monitors() const {
+  struct TCollect {
+    const TWinHost* host;
+    std::vector<TMonitor> monitors;
+  } collect{this, {}};
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR Monitor, HDC, LPRECT, LPARAM Data) -> BOOL {
+        auto& c = *reinterpret_cast<TCollect*>(Data);
+        MONITORINFO info{sizeof info};
+        if (!GetMonitorInfoW(Monitor, &info)) return TRUE;
+        const RECT& b = info.rcMonitor;
+        const RECT& a = info.rcWork;
+        c.monitors.push_back({c.host->FromDevice(TRect{b.left, b.top, b.right, b.bottom}),
+                              c.host->FromDevice(TRect{a.left, a.top, a.right, a.bottom}),
+                              (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&collect));
+  return collect.monitors;
+}
+
+TPoint TWinHost::CursorPos() const {
+  POINT p{};
+  GetCursorPos(&p);
+  return FromDevice(TPoint{p.x, p.y});
+}
+
+// As of the message being handled, as a window procedure sees it.
+bool TWinHost::IsKeyDown(uint16_t Key) const { return GetKeyState(Key) < 0; }
+
+void TWinHost::ProcessEvents(int TimeoutMs) {
+  if (TimeoutMs != 0)
+    MsgWaitForMultipleObjectsEx(0, nullptr, TimeoutMs < 0 ? INFINITE : static_cast<DWORD>(TimeoutMs), QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+}
+
+void TWinHost::SetAccessibleTree(IAccessibleTree*) {}
+
+void TWinHost::AccessibleEvent(THostWindow, const TAccessibleNode&, TAccessibleEvent) {}

@@ -1,0 +1,402 @@
+#include "TWinHostWindow.h"
+
+#include <cmath>
+
+#include "TWinHost.h"
+#include "core/Exceptions.h"
+#include "core/win32/WideText.h"
+#include "graphics/TBitmap.h"
+#include "os/IShell.h"
+#include "ui/Messages.h"
+#include "graphics/win32/GdiBridge.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"MorvaneWindow";
+constexpr wchar_t kShadowClassName[] = L"MorvaneShadowWindow";
+
+// The kit's two window classes: double clicks reported, and one with the
+// system's drop shadow. The class icon is the program's own (resource 1).
+const wchar_t* WindowClass(bool DropShadow) {
+  static const bool registered = [] {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (bool shadow : {false, true}) {
+      WNDCLASSEXW c{};
+      c.cbSize = sizeof c;
+      c.style = CS_DBLCLKS | (shadow ? CS_DROPSHADOW : 0);
+      c.lpfnWndProc = TWinHostWindow::WindowProc;
+      c.hInstance = instance;
+      c.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+      c.lpszClassName = shadow ? kShadowClassName : kClassName;
+      if (!RegisterClassExW(&c)) return false;
+    }
+    return true;
+  }();
+  (void)registered;
+  return DropShadow ? kShadowClassName : kClassName;
+}
+
+struct TStyles {
+  DWORD style;
+  DWORD exStyle;
+};
+
+// A frameless form keeps the sizing frame and the system menu's boxes,
+// so that the system moves, sizes, maximises and minimises it, but has no
+// frame area (WM_NCCALCSIZE): it draws its own. Hints and menus are owned
+// tool windows above everything that never take the activation.
+TStyles StylesOf(const THostWindowParams& P) {
+  switch (P.Kind) {
+    case hwkFramed: return {WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0};
+    case hwkFrameless:
+      return {WS_POPUP | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN, 0};
+    case hwkPopup:
+    case hwkMenu: return {WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE};
+  }
+  return {WS_POPUP, 0};
+}
+
+LPCSTR CursorId(TCursor c) {
+  switch (c) {
+    case crCross: return IDC_CROSS;
+    case crIBeam: return IDC_IBEAM;
+    case crSizeNESW: return IDC_SIZENESW;
+    case crSizeNS: return IDC_SIZENS;
+    case crSizeNWSE: return IDC_SIZENWSE;
+    case crSizeWE: return IDC_SIZEWE;
+    case crHourGlass: return IDC_WAIT;
+    case crNo: return IDC_NO;
+    case crHandPoint: return IDC_HAND;
+    case crSizeAll: return IDC_SIZEALL;
+    default: return IDC_ARROW;
+  }
+}
+
+HCURSOR CursorOf(TCursor c) { return c == crNone ? nullptr : LoadCursorA(nullptr, CursorId(c)); }
+
+bool Down(int Key) { return GetKeyState(Key) < 0; }
+
+// The modifier keys as of the message being handled, and the buttons a
+// mouse message names.
+TShiftState ShiftOf(WPARAM MouseKeys, bool Mouse) {
+  TShiftState s;
+  if (Down(VK_SHIFT)) s.Include(ssShift);
+  if (Down(VK_CONTROL)) s.Include(ssCtrl);
+  if (Down(VK_MENU)) s.Include(ssAlt);
+  if (Mouse) {
+    if (MouseKeys & MK_LBUTTON) s.Include(ssLeft);
+    if (MouseKeys & MK_RBUTTON) s.Include(ssRight);
+    if (MouseKeys & MK_MBUTTON) s.Include(ssMiddle);
+  }
+  return s;
+}
+
+TPoint PointOf(LPARAM L) { return {static_cast<int16_t>(LOWORD(L)), static_cast<int16_t>(HIWORD(L))}; }
+
+std::u32string Utf32(const std::wstring& Wide) {
+  std::u32string out;
+  for (size_t i = 0; i < Wide.size(); ++i) {
+    char32_t c = Wide[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < Wide.size() && Wide[i + 1] >= 0xDC00 && Wide[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (Wide[++i] - 0xDC00);
+    else if (c >= 0xD800 && c < 0xE000)
+      c = 0xFFFD;
+    out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+TWinHostWindow::TWinHostWindow(TWinHost& Host, THostWindow Id, const THostWindowParams& Params, HWND Owner)
+    : host_(Host), id_(Id), params_(Params) {
+  const TStyles s = StylesOf(Params);
+  const std::wstring title = WideFromUtf8(Params.Title);
+  hwnd_ = CreateWindowExW(s.exStyle, WindowClass(Params.DropShadow), title.c_str(), s.style, 0, 0, 0, 0, Owner,
+                          nullptr, GetModuleHandleW(nullptr), this);
+  if (!hwnd_) throw EPlatformError("The system refused to make a window (error " + std::to_string(GetLastError()) + ")");
+  SetBounds(Params.Bounds);
+}
+
+TWinHostWindow::~TWinHostWindow() {
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd_);
+  if (icon_) DestroyIcon(icon_);
+}
+
+LRESULT CALLBACK TWinHostWindow::WindowProc(HWND Hwnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+  if (Msg == WM_NCCREATE) {
+    auto* self = static_cast<TWinHostWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+    self->hwnd_ = Hwnd;
+    SetWindowLongPtrW(Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TWinHostWindow*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA));
+  return self ? self->Handle(Msg, WParam, LParam) : DefWindowProcW(Hwnd, Msg, WParam, LParam);
+}
+
+template <class F>
+bool TWinHostWindow::Send(F&& Deliver) {
+  // The handler may destroy this window: only locals are used after it.
+  TWinHost& host = host_;
+  const THostWindow id = id_;
+  if (IHostListener* l = host.Listener()) {
+    try {
+      Deliver(*l, id);
+    } catch (...) {
+      host.ReportFailure(std::current_exception());
+    }
+  }
+  return host.Alive(id);
+}
+
+LRESULT TWinHostWindow::Default(UINT Msg, WPARAM WParam, LPARAM LParam) {
+  return DefWindowProcW(hwnd_, Msg, WParam, LParam);
+}
+
+LRESULT TWinHostWindow::Handle(UINT Msg, WPARAM WParam, LPARAM LParam) {
+  switch (Msg) {
+    case WM_NCCALCSIZE:
+      // A frameless form's client area is the whole window.
+      if (params_.Kind != hwkFramed && WParam) return 0;
+      break;
+    case WM_NCACTIVATE:
+      // Nothing of the system's frame is drawn (-1: no repaint of it).
+      if (params_.Kind != hwkFramed) return DefWindowProcW(hwnd_, Msg, WParam, -1);
+      break;
+    case WM_NCHITTEST:
+      // Hints let clicks through to what lies below; everything else is
+      // client area, whose frame zones the window manager answers.
+      if (params_.InputTransparent) return HTTRANSPARENT;
+      if (params_.Kind != hwkFramed) return HTCLIENT;
+      break;
+    case WM_MOUSEACTIVATE:
+      if (params_.Kind == hwkPopup || params_.Kind == hwkMenu) return MA_NOACTIVATE;
+      break;
+    case WM_GETMINMAXINFO: {
+      // Maximised, a frameless form fills its monitor's work area.
+      if (params_.Kind != hwkFrameless) break;
+      MONITORINFO m{sizeof m};
+      if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &m)) break;
+      auto* info = reinterpret_cast<MINMAXINFO*>(LParam);
+      info->ptMaxPosition = {m.rcWork.left - m.rcMonitor.left, m.rcWork.top - m.rcMonitor.top};
+      info->ptMaxSize = {m.rcWork.right - m.rcWork.left, m.rcWork.bottom - m.rcWork.top};
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: Paint(); return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(LParam) != HTCLIENT) break;
+      ::SetCursor(CursorOf(cursor_));
+      return TRUE;
+    case WM_MOUSEMOVE: Mouse(hmMove, mbLeft, WParam, LParam); return 0;
+    case WM_LBUTTONDOWN: Mouse(hmPress, mbLeft, WParam, LParam); return 0;
+    case WM_RBUTTONDOWN: Mouse(hmPress, mbRight, WParam, LParam); return 0;
+    case WM_MBUTTONDOWN: Mouse(hmPress, mbMiddle, WParam, LParam); return 0;
+    case WM_LBUTTONDBLCLK: Mouse(hmDoubleClick, mbLeft, WParam, LParam); return 0;
+    case WM_RBUTTONDBLCLK: Mouse(hmDoubleClick, mbRight, WParam, LParam); return 0;
+    case WM_MBUTTONDBLCLK: Mouse(hmDoubleClick, mbMiddle, WParam, LParam); return 0;
+    case WM_LBUTTONUP: Mouse(hmRelease, mbLeft, WParam, LParam); return 0;
+    case WM_RBUTTONUP: Mouse(hmRelease, mbRight, WParam, LParam); return 0;
+    case WM_MBUTTONUP: Mouse(hmRelease, mbMiddle, WParam, LParam); return 0;
+    case WM_MOUSEWHEEL: {
+      // The point is on the screen.
+      POINT p{static_cast<int16_t>(LOWORD(LParam)), static_cast<int16_t>(HIWORD(LParam))};
+      ScreenToClient(hwnd_, &p);
+      THostMouseEvent m;
+      m.Kind = hmWheel;
+      m.Pos = host_.FromDevice(TPoint{p.x, p.y});
+      m.Screen = host_.FromDevice(PointOf(LParam));
+      m.Shift = ShiftOf(GET_KEYSTATE_WPARAM(WParam), true);
+      m.WheelDelta = GET_WHEEL_DELTA_WPARAM(WParam);
+      Send([&](IHostListener& l, THostWindow id) { l.HostMouse(id, m); });
+      return 0;
+    }
+    case WM_MOUSELEAVE: {
+      trackingLeave_ = false;
+      POINT p;
+      GetCursorPos(&p);
+      THostMouseEvent m;
+      m.Kind = hmLeave;
+      m.Screen = host_.FromDevice(TPoint{p.x, p.y});
+      Send([&](IHostListener& l, THostWindow id) { l.HostMouse(id, m); });
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      // Another window took the mouse: a control here that held it lost it.
+      if (reinterpret_cast<HWND>(LParam) != hwnd_ && !host_.Releasing())
+        Send([&](IHostListener& l, THostWindow id) { l.HostCaptureLost(id); });
+      return 0;
+    case WM_CANCELMODE:
+      // The system asks every mode to end (a box came up): the mouse goes.
+      if (GetCapture() == hwnd_) ReleaseCapture();
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+    case WM_SYSCHAR: {
+      const HWND hwnd = hwnd_;
+      Key(Msg, WParam, LParam);
+      // Alt+F4 stays the system's: it asks the window to close.
+      if (Msg == WM_SYSKEYDOWN && WParam == VK_F4 && IsWindow(hwnd)) return DefWindowProcW(hwnd, Msg, WParam, LParam);
+      return 0;
+    }
+    case WM_SYSCOMMAND:
+      // Alt and F10 are the key tips' here, not the system's menu mode.
+      if ((WParam & 0xFFF0) == SC_KEYMENU) return 0;
+      break;
+    case WM_CLOSE: Send([&](IHostListener& l, THostWindow id) { l.HostCloseRequest(id); }); return 0;
+    case WM_ACTIVATE: {
+      const bool active = LOWORD(WParam) != WA_INACTIVE;
+      Send([&](IHostListener& l, THostWindow id) { l.HostActivated(id, active); });
+      return 0;
+    }
+    case WM_WINDOWPOSCHANGED: {
+      const HWND hwnd = hwnd_;
+      ReportGeometry();
+      // DefWindowProc turns it into WM_SIZE and WM_MOVE, which are not used.
+      return IsWindow(hwnd) ? DefWindowProcW(hwnd, Msg, WParam, LParam) : 0;
+    }
+    default: break;
+  }
+  return Default(Msg, WParam, LParam);
+}
+
+void TWinHostWindow::Mouse(THostMouseKind Kind, TMouseButton Button, WPARAM WParam, LPARAM LParam) {
+  if (Kind == hmMove && !trackingLeave_) {
+    TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, hwnd_, 0};
+    trackingLeave_ = TrackMouseEvent(&t);
+  }
+  THostMouseEvent m;
+  m.Kind = Kind;
+  m.Button = Button;
+  POINT p{static_cast<int16_t>(LOWORD(LParam)), static_cast<int16_t>(HIWORD(LParam))};
+  m.Pos = host_.FromDevice(TPoint{p.x, p.y});
+  ClientToScreen(hwnd_, &p);
+  m.Screen = host_.FromDevice(TPoint{p.x, p.y});
+  m.Shift = ShiftOf(WParam, true);
+  Send([&](IHostListener& l, THostWindow id) { l.HostMouse(id, m); });
+}
+
+// A key's message and the characters it produced are one key event: the
+// characters TranslateMessage posted for a key going down are taken from
+// the queue at once. A character that comes alone (typed through an
+// input method) is an event with no key.
+void TWinHostWindow::Key(UINT Msg, WPARAM WParam, LPARAM LParam) {
+  THostKeyEvent k;
+  const bool character = Msg == WM_CHAR || Msg == WM_SYSCHAR;
+  k.Down = character || Msg == WM_KEYDOWN || Msg == WM_SYSKEYDOWN;
+  k.Key = character ? 0 : static_cast<uint16_t>(WParam);
+  k.Shift = ShiftOf(0, false);
+  k.AutoRepeat = !character && k.Down && (HIWORD(LParam) & KF_REPEAT);
+  // Right Alt typing characters (AltGr, which the system reports with
+  // Ctrl) is not Alt: no key tips, no menus.
+  const bool altGr = k.Key == VK_MENU && (HIWORD(LParam) & KF_EXTENDED) && Down(VK_CONTROL);
+  if (altGr) return;
+  std::wstring text;
+  if (character) text.push_back(static_cast<wchar_t>(WParam));
+  if (k.Down && !character) {
+    const UINT charMsg = Msg == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    MSG next;
+    while (PeekMessageW(&next, hwnd_, charMsg, charMsg, PM_REMOVE)) text.push_back(static_cast<wchar_t>(next.wParam));
+  }
+  k.Text = Utf32(text);
+  if (k.Key == 0 && k.Text.empty()) return;
+  Send([&](IHostListener& l, THostWindow id) { l.HostKey(id, k); });
+}
+
+void TWinHostWindow::Paint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  const RECT& r = ps.rcPaint;
+  // The back buffer holds device pixels, as the window does.
+  TSurface* surface = buffer_ ? &buffer_->Data().surface : nullptr;
+  const int w = surface && !surface->Empty() ? surface->DeviceWidth() : 0;
+  const int h = surface && !surface->Empty() ? surface->DeviceHeight() : 0;
+  if (w > 0 && h > 0) BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, surface->PlainDc(), r.left, r.top, SRCCOPY);
+  // What the buffer does not cover yet is white.
+  HRGN rest = CreateRectRgnIndirect(&r);
+  HRGN covered = CreateRectRgn(0, 0, w, h);
+  CombineRgn(rest, rest, covered, RGN_DIFF);
+  FillRgn(dc, rest, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DeleteObject(covered);
+  DeleteObject(rest);
+  EndPaint(hwnd_, &ps);
+}
+
+TRect TWinHostWindow::ScreenBounds() const {
+  RECT r;
+  if (params_.Kind == hwkFramed) {
+    GetClientRect(hwnd_, &r);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  } else {
+    GetWindowRect(hwnd_, &r);
+  }
+  return host_.FromDevice(TRect{r.left, r.top, r.right, r.bottom});
+}
+
+void TWinHostWindow::ReportGeometry() {
+  if (settingGeometry_) return;
+  // A minimised window keeps the bounds it had.
+  const THostShowState state = IsIconic(hwnd_) ? hssMinimized : IsZoomed(hwnd_) ? hssMaximized : hssNormal;
+  if (state != hssMinimized) reported_ = ScreenBounds();
+  const TRect bounds = reported_;
+  Send([&](IHostListener& l, THostWindow id) { l.HostGeometryChanged(id, bounds, state); });
+}
+
+void TWinHostWindow::SetBounds(const TRect& Bounds) {
+  RECT r{host_.ToDevice(Bounds.Left), host_.ToDevice(Bounds.Top), host_.ToDevice(Bounds.Right),
+         host_.ToDevice(Bounds.Bottom)};
+  if (params_.Kind == hwkFramed)
+    AdjustWindowRectEx(&r, GetWindowLongW(hwnd_, GWL_STYLE), FALSE, GetWindowLongW(hwnd_, GWL_EXSTYLE));
+  settingGeometry_ = true;
+  SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  settingGeometry_ = false;
+  reported_ = Bounds;
+}
+
+void TWinHostWindow::SetShowState(THostShowState State) {
+  const bool popup = params_.Kind == hwkPopup || params_.Kind == hwkMenu;
+  switch (State) {
+    case hssHidden:
+      if (GetCapture() == hwnd_) ReleaseCapture();
+      ShowWindow(hwnd_, SW_HIDE);
+      return;
+    case hssNormal:
+      ShowWindow(hwnd_, popup ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);
+      // An open menu takes the mouse, wherever it goes.
+      if (params_.Kind == hwkMenu) SetCapture(hwnd_);
+      return;
+    case hssMinimized: ShowWindow(hwnd_, SW_MINIMIZE); return;
+    case hssMaximized: ShowWindow(hwnd_, SW_MAXIMIZE); return;
+  }
+}
+
+void TWinHostWindow::SetOwner(HWND Owner) { SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(Owner)); }
+
+void TWinHostWindow::SetTitle(const std::string& Title) { SetWindowTextW(hwnd_, WideFromUtf8(Title).c_str()); }
+
+void TWinHostWindow::SetIcon(HICON Icon) {
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon));
+  if (icon_) DestroyIcon(icon_);
+  icon_ = Icon;
+}
+
+void TWinHostWindow::Present(const TBitmap* BackBuffer, const TRegion* Dirty) {
+  buffer_ = BackBuffer;
+  if (!Dirty) return;
+  for (const TRect& r : Dirty->Rects()) {
+    const TRect d = host_.ToDevice(r);
+    const RECT rect{d.Left, d.Top, d.Right, d.Bottom};
+    InvalidateRect(hwnd_, &rect, FALSE);
+  }
+}
+
+void TWinHostWindow::SetCursor(TCursor Cursor) {
+  cursor_ = Cursor;
+  POINT p;
+  GetCursorPos(&p);
+  if (GetCapture() == hwnd_ || WindowFromPoint(p) == hwnd_) ::SetCursor(CursorOf(Cursor));
+}

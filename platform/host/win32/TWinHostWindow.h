@@ -1,0 +1,63 @@
+// One top-level window of the Windows host: a Win32 window of the kit's
+// class that shows the back buffer it was last given and turns its
+// messages into host events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/IHost.h"
+#include "core/win32/WindowsApi.h"
+
+class TBitmap;
+class TWinHost;
+
+class TWinHostWindow {
+ public:
+  // Makes the system's window; Owner is the owner's handle or nullptr.
+  TWinHostWindow(TWinHost& Host, THostWindow Id, const THostWindowParams& Params, HWND Owner);
+  ~TWinHostWindow();
+  TWinHostWindow(const TWinHostWindow&) = delete;
+  TWinHostWindow& operator=(const TWinHostWindow&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  THostWindowKind Kind() const { return params_.Kind; }
+  // Bounds on the screen in layout pixels: the client area for a framed
+  // window, the whole window otherwise.
+  void SetBounds(const TRect& Bounds);
+  void SetShowState(THostShowState State);
+  void SetOwner(HWND Owner);
+  void SetTitle(const std::string& Title);
+  // Takes Icon over (nullptr: none).
+  void SetIcon(HICON Icon);
+  void Present(const TBitmap* BackBuffer, const TRegion* Dirty);
+  void SetCursor(TCursor Cursor);
+
+  // The window procedure of the kit's classes.
+  static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+
+ private:
+  LRESULT Handle(UINT Msg, WPARAM WParam, LPARAM LParam);
+  // Sends one event to the listener inside the failure guard; false when
+  // the window went while it was handled.
+  template <class F>
+  bool Send(F&& Deliver);
+  void Mouse(THostMouseKind Kind, TMouseButton Button, WPARAM WParam, LPARAM LParam);
+  void Key(UINT Msg, WPARAM WParam, LPARAM LParam);
+  void Paint();
+  void ReportGeometry();
+  TRect ScreenBounds() const;
+  LRESULT Default(UINT Msg, WPARAM WParam, LPARAM LParam);
+
+  TWinHost& host_;
+  THostWindow id_;
+  THostWindowParams params_;
+  HWND hwnd_ = nullptr;
+  HICON icon_ = nullptr;
+  const TBitmap* buffer_ = nullptr;
+  TCursor cursor_ = crDefault;
+  bool trackingLeave_ = false;
+  bool settingGeometry_ = false;
+  // The bounds last reported: a minimised window keeps its own.
+  TRect reported_;
+};
