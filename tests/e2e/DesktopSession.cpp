@@ -249,12 +249,17 @@ std::optional<int> DesktopSession::VictimStatus(int TimeoutMs) {
 
 std::optional<DesktopSession::TStartedProgram> DesktopSession::StartMainWindowWithVictim(
     const std::vector<std::string>& Env) {
-  TStartedProgram started;
-  started.Pid = StartProgramWithVictim(Env);
-  if (started.Pid <= 0) {
+  const pid_t pid = StartProgramWithVictim(Env);
+  if (pid <= 0) {
     ADD_FAILURE() << "the program did not start";
     return std::nullopt;
   }
+  return WaitForMainWindow(pid);
+}
+
+std::optional<DesktopSession::TStartedProgram> DesktopSession::WaitForMainWindow(pid_t Pid) {
+  TStartedProgram started;
+  started.Pid = Pid;
   std::optional<std::string> window = FindWindow("Morvane");
   if (!window) {
     ADD_FAILURE() << "the window titled Morvane did not appear";

@@ -86,6 +86,10 @@ class DesktopSession {
     TWindowGeometry At;
   };
   std::optional<TStartedProgram> StartMainWindowWithVictim(const std::vector<std::string>& Env = {});
+  // The last two steps for a program already started (process Pid): the
+  // window titled Morvane shown and drawn; from then on only its client's
+  // windows are new windows.
+  std::optional<TStartedProgram> WaitForMainWindow(pid_t Pid);
 
   // The id of the visible top-level window with this exact title.
   std::optional<std::string> FindWindow(const std::string& Title);
