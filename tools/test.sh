@@ -9,7 +9,8 @@
 #    staging folder: its desktop entry is validated and the real-window
 #    tests run again against the installed program;
 # 3. the Windows stage (tools/windows-test.sh): the Windows backend
-#    cross-built for x86_64 and i686, the x86_64 suites run under Wine.
+#    cross-built for x86_64 and i686, the x86_64 suites run under Wine;
+#    then morvane.exe's real-window tests, driven through Wine on Xvfb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # How long each stage took, printed as it ends.
@@ -26,9 +27,12 @@ cmake --build "$build" -j "$(nproc)"
 lap "sanitizer build"
 # Real-window tests skip only where what they need is missing. Xvfb being
 # there, a skipped one drove no real window, and the run fails.
+# e2e LABEL [ctest arguments]: e2e for the Linux program, wine for the
+# Windows one.
 e2e() {
-  local log="$build/Testing/e2e.log" status=0
-  ctest --test-dir "$build" --output-on-failure -L e2e "$@" 2>&1 | tee "$log" || status=$?
+  local label=$1 log="$build/Testing/e2e.log" status=0
+  shift
+  ctest --test-dir "$build" --output-on-failure -L "^$label\$" "$@" 2>&1 | tee "$log" || status=$?
   [ $status -eq 0 ] || return $status
   if command -v Xvfb >/dev/null && grep -qF '***Skipped' "$log"; then
     echo "Real-window tests skipped although Xvfb is installed:"
@@ -38,12 +42,12 @@ e2e() {
 }
 
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE e2e "$@" || status=$?
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE '^(e2e|wine)$' "$@" || status=$?
 # What each fuzzer reached.
 grep -hE '^[A-Za-z]+Fuzzer: [0-9]+ edges' "$build/Testing/Temporary/LastTest.log" 2>/dev/null || true
 [ $status -eq 0 ] || exit $status
 lap "sanitizer unit tests and fuzzers"
-e2e -j "$(nproc)" "$@"
+e2e e2e -j "$(nproc)" "$@"
 lap "sanitizer real-window tests"
 
 "$root/tools/release-build.sh" -DMORVANE_WERROR=ON
@@ -53,8 +57,10 @@ rm -rf "$stage"
 DESTDIR="$stage" cmake --install "$root/build/release" --prefix /usr/local >/dev/null
 desktop-file-validate "$stage/usr/local/share/applications/morvane.desktop"
 echo "desktop entry: valid"
-MORVANE_BINARY="$stage/usr/local/bin/morvane" e2e "$@"
+MORVANE_BINARY="$stage/usr/local/bin/morvane" e2e e2e "$@"
 lap "installed program's real-window tests"
 
 "$root/tools/windows-test.sh"
 lap "Windows cross-builds and tests under Wine"
+MORVANE_WINDOWS_BUILD="$root/build/windows-x86_64" e2e wine "$@"
+lap "Windows program's real-window tests under Wine"
