@@ -60,6 +60,12 @@ class THeadlessHost : public IHost {
   void Activate(THostWindow Window) override;
   bool WindowManagerRuns() const override { return ResizesMaximized; }
   bool SetMouseGrab(THostWindow Window, bool Grab) override;
+  // SystemMenu's answer when a test gives the desktop a system menu of its own.
+  std::optional<int> TrackSystemMenu(THostWindow Window, TPoint Screen,
+                                     const std::function<bool(int)>& Enabled) override {
+    if (!SystemMenu) return std::nullopt;
+    return SystemMenu(Window, Screen, Enabled);
+  }
   std::vector<TMonitor> Monitors() const override { return monitors_; }
   double DevicePixelRatio() const override { return devicePixelRatio_; }
   TPoint CursorPos() const override { return cursor_; }
@@ -133,6 +139,8 @@ class THeadlessHost : public IHost {
   // Whether the desktop grants the program's mouse grabs (not while
   // another client holds the pointer).
   bool GrantsMouseGrab = true;
+  // The desktop's own system menu (none when empty): what the user chose.
+  std::function<int(THostWindow, TPoint, const std::function<bool(int)>&)> SystemMenu;
   // A desktop move asked for with no button down: like a window manager,
   // the desktop then holds the pointer until the next click, which only
   // ends the move and reaches no window.

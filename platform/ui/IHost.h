@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -115,6 +117,12 @@ class IHost {
   // false when the desktop refused the grab (another client holds the
   // pointer).
   virtual bool SetMouseGrab(THostWindow Window, bool Grab) = 0;
+  // Shows the desktop's own system menu of Window at the screen point,
+  // each command (SC_RESTORE ... SC_CLOSE) enabled as Enabled says, and
+  // returns the command chosen, 0 when it was dismissed; nullopt where the
+  // desktop has no system menu of its own (the kit then shows its own).
+  virtual std::optional<int> TrackSystemMenu(THostWindow Window, TPoint Screen,
+                                             const std::function<bool(int)>& Enabled) = 0;
   virtual std::vector<TMonitor> Monitors() const = 0;
   // Device pixels per layout pixel (96 per inch) on the screen: windows are
   // laid out in layout pixels and drawn at the device's resolution.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Messages.h"
+#include "TApplication.h"
 #include "TCustomForm.h"
 #include "TMenuItem.h"
 #include "TPopupMenu.h"
@@ -48,6 +49,11 @@ bool SystemCommandEnabled(const TCustomForm& Form, int Command) {
 }
 
 int TrackSystemMenu(TCustomForm& Form, TPoint Screen) {
+  // The desktop's own menu where it has one, enabled by the same rules.
+  if (Form.HandleAllocated() && Application)
+    if (std::optional<int> chosen = Application->Host().TrackSystemMenu(
+            Form.HostWindow(), Screen, [&](int Command) { return SystemCommandEnabled(Form, Command); }))
+      return *chosen;
   auto menu = std::make_unique<TPopupMenu>(nullptr);
   menu->SetPopupComponent(&Form);
   for (const TEntry& e : kEntries) {

@@ -34,6 +34,10 @@ class TQtHost : public IHost {
   bool StartSystemResize(THostWindow Window, int HitTest) override;
   void Activate(THostWindow Window) override;
   bool SetMouseGrab(THostWindow Window, bool Grab) override;
+  // X11 has no system menu of its own: the kit shows its own.
+  std::optional<int> TrackSystemMenu(THostWindow, TPoint, const std::function<bool(int)>&) override {
+    return std::nullopt;
+  }
   std::vector<TMonitor> Monitors() const override;
   double DevicePixelRatio() const override;
   TPoint CursorPos() const override;

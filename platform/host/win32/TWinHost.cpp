@@ -182,6 +182,25 @@ bool TWinHost::SetMouseGrab(THostWindow Window, bool Grab) {
   return true;
 }
 
+std::optional<int> TWinHost::TrackSystemMenu(THostWindow Window, TPoint Screen,
+                                             const std::function<bool(int)>& Enabled) {
+  TWinHostWindow* w = Find(Window);
+  if (!w) return 0;
+  const HWND hwnd = w->Handle();
+  HMENU menu = GetSystemMenu(hwnd, FALSE);
+  if (!menu) return std::nullopt;
+  for (int command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+    EnableMenuItem(menu, command, MF_BYCOMMAND | (Enabled(command) ? MF_ENABLED : MF_GRAYED));
+  SetMenuDefaultItem(menu, SC_CLOSE, FALSE);
+  // The menu's loop takes the mouse; the window must be in front for it
+  // to close when the user clicks elsewhere.
+  ReleaseCapture();
+  SetForegroundWindow(hwnd);
+  const int chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, ToDevice(Screen.X),
+                                      ToDevice(Screen.Y), hwnd, nullptr);
+  return chosen;
+}
+
 std::vector<TMonitor> TWinHost::Monitors() const {
   struct TCollect {
     const TWinHost* host;

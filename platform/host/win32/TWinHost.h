@@ -37,6 +37,9 @@ class TWinHost : public IHost {
   // The system places a window in a new state itself.
   bool WindowManagerRuns() const override { return true; }
   bool SetMouseGrab(THostWindow Window, bool Grab) override;
+  // The window's menu from GetSystemMenu, tracked by TrackPopupMenuEx.
+  std::optional<int> TrackSystemMenu(THostWindow Window, TPoint Screen,
+                                     const std::function<bool(int)>& Enabled) override;
   std::vector<TMonitor> Monitors() const override;
   double DevicePixelRatio() const override { return scale_; }
   TPoint CursorPos() const override;

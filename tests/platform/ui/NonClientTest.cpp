@@ -336,6 +336,36 @@ TEST_F(NonClient, TrackingTheSystemMenuReturnsTheChoiceWithoutCarryingItOut) {
   EXPECT_EQ(TrackSystemMenu(*form, {120, 120}), 0);
 }
 
+// Where the desktop has a system menu of its own it shows that one, asked
+// for each command whether the form allows it now, and the choice is
+// carried out as the kit's menu's would be.
+TEST_F(NonClient, TheDesktopsOwnSystemMenuIsEnabledByTheFormsRulesAndItsChoiceCarriedOut) {
+  std::vector<std::pair<int, bool>> asked;
+  TPoint shownAt;
+  desk.Host().SystemMenu = [&](THostWindow Window, TPoint Screen, const std::function<bool(int)>& Enabled) {
+    EXPECT_EQ(Window, form->HostWindow());
+    shownAt = Screen;
+    asked.clear();
+    for (int c : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}) asked.push_back({c, Enabled(c)});
+    return SC_MAXIMIZE;
+  };
+  // A kit's menu, were one to open, would be dismissed.
+  steps = {[&] { desk.Key(VK_ESCAPE); }};
+  const TPoint clicked = form->ClientToScreen({150, 10});
+  desk.MoveTo(form, {150, 10});
+  desk.Press(mbRight);
+  desk.Release(mbRight);
+  EXPECT_EQ(step, 0u) << "the kit's menu opened";
+  EXPECT_EQ(shownAt, clicked);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{SC_RESTORE, false}, {SC_MOVE, true}, {SC_SIZE, true},
+                                                      {SC_MINIMIZE, true}, {SC_MAXIMIZE, true}, {SC_CLOSE, true}}));
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  // Maximised, Restore is allowed and Move, Size and Maximize are not.
+  EXPECT_EQ(TrackSystemMenu(*form, {0, 0}), SC_MAXIMIZE);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{SC_RESTORE, true}, {SC_MOVE, false}, {SC_SIZE, false},
+                                                      {SC_MINIMIZE, true}, {SC_MAXIMIZE, false}, {SC_CLOSE, true}}));
+}
+
 }  // namespace
 
 // A frameless window has no desktop border: near its edges its own resize
