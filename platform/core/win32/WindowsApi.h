@@ -34,6 +34,10 @@
 #define NO_SHLWAPI_HTTP
 #include <shlwapi.h>
 #include <gdiplus.h>
+// Microsoft Active Accessibility (IAccessible, LresultFromObject, the
+// WinEvents and the ROLE_SYSTEM_ and STATE_SYSTEM_ constants), with the
+// OLE headers it needs.
+#include <oleacc.h>
 
 // Functions named without their A or W suffix.
 #undef CreateWindow
