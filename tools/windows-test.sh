@@ -13,12 +13,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/tools/windows-jpeg.sh" x86_64 i686
 # The i686 build makes the libraries only: its tests could not run here.
+# Neither makes benchmarks (tools/windows-bench.sh does), whatever an older
+# configure of the folder left in its cache.
 for target in x86_64:mingw64:ON i686:mingw32:OFF; do
   IFS=: read -r arch toolchain tests <<<"$target"
   build="$root/build/windows-$arch"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$toolchain.cmake" -DMORVANE_WERROR=ON \
-    -DMORVANE_TESTS="$tests" >/dev/null
+    -DMORVANE_TESTS="$tests" -DMORVANE_BENCH=OFF >/dev/null
   cmake --build "$build" -j "$(nproc)"
 done
 ctest --test-dir "$root/build/windows-x86_64" --output-on-failure -j "$(nproc)" "$@"
