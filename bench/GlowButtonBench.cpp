@@ -1,10 +1,13 @@
 // One paint of an 81 x 45 action glow button (24 x 24 image, caption) in
 // the main window's Luna colours, and one frame of a hot fade, on the
-// headless desktop; also the paints a fade frame costs the window.
+// headless desktop; also the paints a fade frame costs the window, and the
+// frame beside a plain fill of the button's size in the same run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
+#include "PlainFill.h"
 #include "Resources.h"
 #include "glowbutton/TAdvGlowButton.h"
 #include "graphics/TGraphicsRuntime.h"
@@ -69,15 +72,25 @@ void PaintActionButton(benchmark::State& State) {
 BENCHMARK(PaintActionButton)->Unit(benchmark::kMicrosecond);
 
 void PaintFadeFrame(benchmark::State& State) {
+  using Clock = std::chrono::steady_clock;
   desk->HalfwayHot(desk->help);
-  if (!desk->help->Fading()) State.SkipWithError("the button is not fading");
+  if (!desk->help->Fading()) {
+    State.SkipWithError("the button is not fading");
+    return;
+  }
   const uint64_t paints = desk->app.Windows().PaintCount();
+  double paintNs = 0;
   for (auto _ : State) {
+    const auto start = Clock::now();
     desk->help->Invalidate();
     desk->help->Update();
+    paintNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
   }
   State.counters["paints_per_frame"] =
       double(desk->app.Windows().PaintCount() - paints) / double(State.iterations());
+  const double fillNs = PlainFillNs(desk->help->Width(), desk->help->Height());
+  State.counters["vs_plain_fill"] = paintNs / State.iterations() / fillNs;
+  State.counters["plain_fill_us"] = fillNs / 1000;
   State.SetLabel("hot fade at " + std::to_string(desk->help->HotFade()) + " %");
 }
 BENCHMARK(PaintFadeFrame)->Unit(benchmark::kMicrosecond);

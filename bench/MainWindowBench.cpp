@@ -7,12 +7,12 @@
 #include <chrono>
 #include <memory>
 
+#include "PlainFill.h"
 #include "TdlgMain.h"
 #include "host/THeadlessHost.h"
 #include "os/TFakeProcessSnapshotService.h"
 #include "os/TFakeProcessTermination.h"
 #include "os/TFakeShell.h"
-#include "graphics/TBitmap.h"
 #include "pager/TAdvToolBarPager.h"
 #include "picture/TJPEGImage.h"
 #include "ui/TApplication.h"
@@ -54,19 +54,6 @@ struct MainWindow {
 
 using Clock = std::chrono::steady_clock;
 
-// Mean time of one plain fill of a W x H bitmap, in nanoseconds.
-double PlainFillNs(int W, int H) {
-  TBitmap b(W, H);
-  b.Canvas()->Brush()->SetColor(clBtnFace);
-  constexpr int rounds = 200;
-  const auto start = Clock::now();
-  for (int i = 0; i < rounds; ++i) {
-    b.Canvas()->FillRect({0, 0, W, H});
-    benchmark::DoNotOptimize(b.Canvas()->Pixel(i % W, i % H));
-  }
-  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / rounds;
-}
-
 // Range 0: the device pixel ratio in percent.
 void PaintMainWindow(benchmark::State& State) {
   RegisterJPEGImage();
@@ -79,7 +66,9 @@ void PaintMainWindow(benchmark::State& State) {
       w.app.Windows().PaintWindow(w.form);
       paintNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     }
-    State.counters["vs_plain_fill"] = paintNs / State.iterations() / PlainFillNs(w.form->Width(), w.form->Height());
+    const double fillNs = PlainFillNs(w.form->Width(), w.form->Height());
+    State.counters["vs_plain_fill"] = paintNs / State.iterations() / fillNs;
+    State.counters["plain_fill_us"] = fillNs / 1000;
   }
   UnregisterJPEGImage();
 }
