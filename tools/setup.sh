@@ -12,7 +12,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils openbox util-linux desktop-file-utils
   dbus at-spi2-core python3-pyatspi
   uidmap
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest wine64
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest wine64 patch
 )
 
 missing=()
