@@ -10,11 +10,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/windows-jpeg.sh" x86_64
 build="$root/build/windows-release"
 # libjpeg as the test builds have it.
-mkdir -p "$build"
-ln -sfn "$root/build/windows-x86_64/jpeg" "$build/jpeg"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
-  -DMORVANE_TESTS=OFF "$@" >/dev/null
+  -DMORVANE_WINDOWS_LIBS="$root/build/windows-x86_64" -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF "$@" >/dev/null
 cmake --build "$build" --target morvane
 out="$root/build/windows"
 staging="$out/morvane"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "TWinAccessibility.h"
 #include "TWinHostWindow.h"
 #include "graphics/TBitmap.h"
 #include "ui/Messages.h"
@@ -35,9 +36,16 @@ HICON IconFromImage(std::span<const uint8_t> Image) {
 
 }  // namespace
 
-TWinHost::TWinHost() : scale_(ScreenScale()) {}
+TWinHost::TWinHost()
+    : scale_(ScreenScale()),
+      accessibility_(std::make_shared<TWinAccessibility>([this](THostWindow Window) { return Handle(Window); },
+                                                         [this] { return scale_; },
+                                                         [this](std::exception_ptr Failure) { ReportFailure(Failure); })) {}
 
-TWinHost::~TWinHost() = default;
+TWinHost::~TWinHost() {
+  accessibility_->SetTree(nullptr);
+  windows_.clear();
+}
 
 int TWinHost::ToDevice(int Layout) const { return static_cast<int>(std::lround(Layout * scale_)); }
 int TWinHost::FromDevice(int Device) const { return static_cast<int>(std::lround(Device / scale_)); }
@@ -243,6 +251,8 @@ void TWinHost::ProcessEvents(int TimeoutMs) {
   }
 }
 
-void TWinHost::SetAccessibleTree(IAccessibleTree*) {}
+void TWinHost::SetAccessibleTree(IAccessibleTree* Tree) { accessibility_->SetTree(Tree); }
 
-void TWinHost::AccessibleEvent(THostWindow, const TAccessibleNode&, TAccessibleEvent) {}
+void TWinHost::AccessibleEvent(THostWindow, const TAccessibleNode& Node, TAccessibleEvent Event) {
+  accessibility_->Send(Node, Event);
+}

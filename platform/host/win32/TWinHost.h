@@ -11,6 +11,7 @@
 #include "ui/IHost.h"
 #include "core/win32/WindowsApi.h"
 
+class TWinAccessibility;
 class TWinHostWindow;
 
 class TWinHost : public IHost {
@@ -56,6 +57,8 @@ class TWinHost : public IHost {
   bool Alive(THostWindow Window) const { return windows_.count(Window) != 0; }
   // A failure escaped a handler called from the system: the listener shows it.
   void ReportFailure(std::exception_ptr Failure);
+  // The screen readers' objects; each window hands them its messages first.
+  TWinAccessibility& Accessibility() const { return *accessibility_; }
   // Whether the host itself is releasing the mouse (the loss is no news).
   bool Releasing() const { return releasing_; }
 
@@ -74,4 +77,5 @@ class TWinHost : public IHost {
   THostWindow nextId_ = 1;
   double scale_ = 1;
   bool releasing_ = false;
+  std::shared_ptr<TWinAccessibility> accessibility_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "TWinAccessibility.h"
 #include "TWinHost.h"
 #include "core/Exceptions.h"
 #include "core/win32/WideText.h"
@@ -154,6 +155,8 @@ LRESULT TWinHostWindow::Default(UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 LRESULT TWinHostWindow::Handle(UINT Msg, WPARAM WParam, LPARAM LParam) {
+  // Screen readers' requests and the actions they posted.
+  if (LRESULT result = 0; host_.Accessibility().WindowMessage(id_, Msg, WParam, LParam, result)) return result;
   switch (Msg) {
     case WM_NCCALCSIZE:
       // A frameless form's client area is the whole window.
