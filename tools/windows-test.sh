@@ -23,4 +23,7 @@ for target in x86_64:mingw64:ON i686:mingw32:OFF; do
     -DMORVANE_TESTS="$tests" -DMORVANE_BENCH=OFF >/dev/null
   cmake --build "$build" -j "$(nproc)"
 done
-ctest --test-dir "$root/build/windows-x86_64" --output-on-failure -j "$(nproc)" "$@"
+# On a private X display: the host's tests make real windows, which Wine
+# puts on it.
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  ctest --test-dir "$root/build/windows-x86_64" --output-on-failure -j "$(nproc)" "$@"
