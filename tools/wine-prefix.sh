@@ -47,10 +47,10 @@ case "$action" in
     # text measures as on Linux. Only the regular
     # Tahoma, as on Linux: fonts-wine's bold file draws the regular glyphs
     # on bold spacing, where Wine emboldens the regular face when it has
-    # no bold one.
+    # no bold one. Marlett draws the system menu's and boxes' symbols.
     fonts="$WINEPREFIX/drive_c/windows/Fonts"
     mkdir -p "$fonts"
-    cp /usr/share/wine/fonts/tahoma.ttf \
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/marlett.ttf \
       /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
       /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf "$fonts/"
     substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'

@@ -2,7 +2,7 @@
 // new user meets it: the window appears at its size with the Luna caption;
 // a glow button's hint; the test's own victim selected and ended by Kill;
 // Refresh; Alt, W and Space; the application menu opened and closed with
-// Escape; a caption drag; minimise and restore; the menu's Close item ends
+// Escape; the system menu from the caption; a caption drag; minimise and restore; the menu's Close item ends
 // the program with status 0. Each run makes a Wine prefix of its own:
 // Toolhelp there lists only that prefix's processes, so a Kill can reach
 // nothing else. Screenshots are kept under the build's e2e-artefacts folder.
@@ -162,6 +162,16 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   keep("07-menu");
   desk.Key("Escape");
   EXPECT_TRUE(desk.WaitUntilGone(menu)) << "Escape left the menu open";
+
+  // A right click on the caption shows the window's system menu, the
+  // system's own; Escape closes it.
+  before = desk.VisibleWindows();
+  desk.Run({"xdotool", "mousemove", std::to_string(at.X + 300), std::to_string(at.Y + kCaptionY), "click", "3"});
+  const std::string systemMenu = desk.NewWindowSince(before, 4000);
+  EXPECT_FALSE(systemMenu.empty()) << "no system menu after a right click on the caption";
+  keep("07b-system-menu");
+  desk.Key("Escape");
+  EXPECT_TRUE(systemMenu.empty() || desk.WaitUntilGone(systemMenu)) << "Escape left the system menu open";
 
   // The caption drags the window (the system's own move).
   desk.Drag(at.X + 300, at.Y + kCaptionY, at.X + 360, at.Y + kCaptionY + 40);
