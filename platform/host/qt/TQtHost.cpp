@@ -17,10 +17,10 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "ScanCodeKeys.h"
+#include "host/HostFailure.h"
 #include "TXcbLibrary.h"
 #include "TQtAccessibility.h"
 #include "graphics/qt/QtBridge.h"
@@ -279,22 +279,7 @@ TQtHost::~TQtHost() {
 
 void TQtHost::SetAccessibleTree(IAccessibleTree* Tree) { accessibility_->SetTree(Tree); }
 
-void TQtHost::ReportFailure(std::exception_ptr Failure) {
-  try {
-    if (listener_) listener_->HostFailure(Failure);
-    return;
-  } catch (...) {
-    Failure = std::current_exception();
-  }
-  // Nothing is left to show it with.
-  try {
-    std::rethrow_exception(Failure);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "morvane: %s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "morvane: an unknown failure\n");
-  }
-}
+void TQtHost::ReportFailure(std::exception_ptr Failure) { ReportHostFailure(listener_, Failure); }
 
 void TQtHost::AccessibleEvent(THostWindow, const TAccessibleNode& Node, TAccessibleEvent Event) {
   accessibility_->Send(Node, Event);

@@ -1,9 +1,9 @@
 #include "TWinHost.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "TWinAccessibility.h"
+#include "host/HostFailure.h"
 #include "TWinHostWindow.h"
 #include "graphics/TBitmap.h"
 #include "ui/Messages.h"
@@ -69,22 +69,7 @@ HWND TWinHost::Handle(THostWindow Window) const {
   return w ? w->Handle() : nullptr;
 }
 
-void TWinHost::ReportFailure(std::exception_ptr Failure) {
-  try {
-    if (listener_) listener_->HostFailure(Failure);
-    return;
-  } catch (...) {
-    Failure = std::current_exception();
-  }
-  // Nothing is left to show it with.
-  try {
-    std::rethrow_exception(Failure);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "morvane: %s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "morvane: an unknown failure\n");
-  }
-}
+void TWinHost::ReportFailure(std::exception_ptr Failure) { ReportHostFailure(listener_, Failure); }
 
 THostWindow TWinHost::CreateWindow(const THostWindowParams& Params) {
   const THostWindow id = nextId_++;
