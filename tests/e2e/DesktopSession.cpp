@@ -459,3 +459,20 @@ void MainWindowOnDesktop::SetUp() {
   window = started->Window;
   at = started->At;
 }
+
+bool Eventually(const std::function<bool()>& Ready, int TimeoutMs) {
+  for (int waited = 0; waited < TimeoutMs; waited += 50) {
+    if (Ready()) return true;
+    Pause(50);
+  }
+  return Ready();
+}
+
+TStepShots::TStepShots(DesktopSession& Desk, std::filesystem::path Folder) : desk_(Desk), folder_(std::move(Folder)) {
+  std::filesystem::create_directories(folder_);
+}
+
+void TStepShots::Keep(const std::string& Step) {
+  if (auto shot = desk_.ScreenShot(Step))
+    std::filesystem::copy_file(*shot, folder_ / (Step + ".png"), std::filesystem::copy_options::overwrite_existing);
+}

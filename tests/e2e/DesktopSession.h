@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -143,6 +145,22 @@ class DesktopSession {
   unsigned long programClient_ = 0;
   std::string dir_;
   std::vector<pid_t> started_;
+};
+
+// Polls Ready every 50 ms for up to TimeoutMs; whether it came true.
+bool Eventually(const std::function<bool()>& Ready, int TimeoutMs = 2000);
+
+// Keeps screenshots of a session's steps as the run's artefacts: each in
+// Folder (made when missing) as <step>.png.
+class TStepShots {
+ public:
+  TStepShots(DesktopSession& Desk, std::filesystem::path Folder);
+  void Keep(const std::string& Step);
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  DesktopSession& desk_;
+  std::filesystem::path folder_;
 };
 
 // Waits up to TimeoutMs for the process to end; its wait status.

@@ -28,30 +28,14 @@ MORVANE_ON_EVERY_DESKTOP(WalkThrough);
 
 using namespace MainWindowPoints;
 
-// Polls Ready every 50 ms for up to two seconds.
-template <class F>
-bool Eventually(F Ready) {
-  for (int waited = 0; waited < 2000; waited += 50) {
-    if (Ready()) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return Ready();
-}
-
 TEST_P(WalkThrough, ANewUsersFirstSession) {
   const bool managed = GetParam() == TWindowManagerMode::Openbox;
-  const std::filesystem::path artefacts =
-      std::filesystem::path(E2E_ARTEFACTS) / (managed ? "walkthrough-openbox" : "walkthrough-bare");
-  std::filesystem::create_directories(artefacts);
-  auto keep = [&](const std::string& Step) {
-    if (auto shot = desk.ScreenShot(Step))
-      std::filesystem::copy_file(*shot, artefacts / (Step + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-  };
+  TStepShots shots(desk, std::filesystem::path(E2E_ARTEFACTS) / (managed ? "walkthrough-openbox" : "walkthrough-bare"));
+  auto keep = [&](const std::string& Step) { shots.Keep(Step); };
 
   keep("01-start");
   // The window alone, as README.md shows it.
-  desk.Run({"import", "-window", window, (artefacts / "main-window.png").string()});
+  desk.Run({"import", "-window", window, (shots.Folder() / "main-window.png").string()});
 
   // A glow button's hint.
   std::vector<std::string> before = desk.VisibleWindows();

@@ -27,15 +27,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using namespace MainWindowPoints;
 
-// Polls Ready every 50 ms for up to Ms milliseconds.
-template <class F>
-bool Eventually(F Ready, int Ms = 2000) {
-  for (int waited = 0; waited < Ms; waited += 50) {
-    if (Ready()) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return Ready();
-}
 
 bool NearRgb(const std::string& Pixel, int R, int G, int B) {
   int r = 0, g = 0, b = 0;
@@ -82,12 +73,8 @@ MORVANE_ON_EVERY_DESKTOP(WineWalkThrough);
 
 TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   const bool managed = GetParam() == TWindowManagerMode::Openbox;
-  const fs::path artefacts = fs::path(E2E_ARTEFACTS) / (managed ? "wine-walkthrough-openbox" : "wine-walkthrough-bare");
-  fs::create_directories(artefacts);
-  auto keep = [&](const std::string& Step) {
-    if (auto shot = desk.ScreenShot(Step))
-      fs::copy_file(*shot, artefacts / (Step + ".png"), fs::copy_options::overwrite_existing);
-  };
+  TStepShots shots(desk, fs::path(E2E_ARTEFACTS) / (managed ? "wine-walkthrough-openbox" : "wine-walkthrough-bare"));
+  auto keep = [&](const std::string& Step) { shots.Keep(Step); };
 
   const pid_t victim = StartWindowsProgram("victim.exe");
   ASSERT_GT(victim, 0);
@@ -104,7 +91,7 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   // window at every key below.
   if (managed) ASSERT_TRUE(desk.WaitForFocus(window)) << "the window did not get the keys";
   keep("01-start");
-  desk.Run({"import", "-window", window, (artefacts / "main-window.png").string()});
+  desk.Run({"import", "-window", window, (shots.Folder() / "main-window.png").string()});
 
   // The Luna caption face above the title, and ink in the title's band.
   auto shot = desk.ScreenShot("caption");
