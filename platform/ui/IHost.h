@@ -74,6 +74,10 @@ class IHostListener {
   // The desktop moved, resized, minimised or maximised the window.
   virtual void HostGeometryChanged(THostWindow Window, const TRect& Bounds, THostShowState State) = 0;
   virtual void HostActivated(THostWindow Window, bool Active) = 0;
+  // The desktop runs a loop of its own for Window (moving or sizing it,
+  // its system menu), which reads the desktop's events: called every few
+  // milliseconds meanwhile, so the program's timers and painting go on.
+  virtual void HostModalLoop(THostWindow Window) = 0;
   // The desktop gave the mouse that Window held to another window (or to
   // none): the control in Window that held it lost it.
   virtual void HostCaptureLost(THostWindow Window) = 0;

@@ -96,6 +96,13 @@ void TApplication::ProcessMessages() {
   RunRound(0);
 }
 
+void TApplication::ProcessPending() {
+  LoopRound round(loopDepth_);
+  DeliverPosted();
+  while (RunDueTimer(clock_.NowMs())) DeliverPosted();
+  windows_.PaintPending();
+}
+
 void TApplication::HandleMessage() {
   LoopRound round(loopDepth_);
   RunRound(0);

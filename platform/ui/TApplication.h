@@ -61,6 +61,10 @@ class TApplication : public TComponent {
   void HandleMessage();
   // One round without waiting.
   void ProcessMessages();
+  // The round without the desktop's events, while the desktop runs a loop
+  // of its own that reads them (a window moved or sized, a system menu):
+  // posted messages, due timers and painting go on.
+  void ProcessPending();
 
   // Posted messages are delivered by the next round, unless the target
   // is gone by then.

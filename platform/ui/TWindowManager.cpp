@@ -670,6 +670,10 @@ void TWindowManager::HostCaptureLost(THostWindow HostWin) {
   Application->Guarded([&] { SetCaptureControl(nullptr); });
 }
 
+void TWindowManager::HostModalLoop(THostWindow) {
+  if (Application) Application->ProcessPending();
+}
+
 void TWindowManager::HostFailure(std::exception_ptr Failure) {
   if (Application) Application->Guarded([&] { std::rethrow_exception(Failure); });
 }

@@ -189,8 +189,11 @@ std::optional<int> TWinHost::TrackSystemMenu(THostWindow Window, TPoint Screen,
   // to close when the user clicks elsewhere.
   ReleaseCapture();
   SetForegroundWindow(hwnd);
+  // No notifications: they would let the system set the items' states.
+  w->SetModalLoop(true);
   const int chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, ToDevice(Screen.X),
                                       ToDevice(Screen.Y), hwnd, nullptr);
+  if (TWinHostWindow* still = Find(Window)) still->SetModalLoop(false);
   return chosen;
 }
 

@@ -15,6 +15,10 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"MorvaneWindow";
 constexpr wchar_t kShadowClassName[] = L"MorvaneShadowWindow";
+// The timer that runs the program's round inside the system's loops, and
+// its period: a frame at 60 per second.
+constexpr UINT_PTR kModalLoopTimer = 1;
+constexpr UINT kModalLoopMs = 16;
 
 // The kit's two window classes: double clicks reported, and one with the
 // system's drop shadow. The class icon is the program's own (resource 1).
@@ -249,6 +253,14 @@ LRESULT TWinHostWindow::Handle(UINT Msg, WPARAM WParam, LPARAM LParam) {
       // Alt and F10 are the key tips' here, not the system's menu mode.
       if ((WParam & 0xFFF0) == SC_KEYMENU) return 0;
       break;
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERMENULOOP: SetModalLoop(true); break;
+    case WM_EXITSIZEMOVE:
+    case WM_EXITMENULOOP: SetModalLoop(false); break;
+    case WM_TIMER:
+      if (WParam != kModalLoopTimer) break;
+      Send([&](IHostListener& l, THostWindow id) { l.HostModalLoop(id); });
+      return 0;
     case WM_CLOSE: Send([&](IHostListener& l, THostWindow id) { l.HostCloseRequest(id); }); return 0;
     case WM_ACTIVATE: {
       const bool active = LOWORD(WParam) != WA_INACTIVE;
@@ -264,6 +276,11 @@ LRESULT TWinHostWindow::Handle(UINT Msg, WPARAM WParam, LPARAM LParam) {
     default: break;
   }
   return Default(Msg, WParam, LParam);
+}
+
+void TWinHostWindow::SetModalLoop(bool Running) {
+  if (Running) SetTimer(hwnd_, kModalLoopTimer, kModalLoopMs, nullptr);
+  else KillTimer(hwnd_, kModalLoopTimer);
 }
 
 void TWinHostWindow::Mouse(THostMouseKind Kind, TMouseButton Button, WPARAM WParam, LPARAM LParam) {

@@ -32,6 +32,9 @@ class TWinHostWindow {
   void SetIcon(HICON Icon);
   void Present(const TBitmap* BackBuffer, const TRegion* Dirty);
   void SetCursor(TCursor Cursor);
+  // The system's move, size and menu loops read the messages: while one
+  // runs, a timer runs the program's round (HostModalLoop).
+  void SetModalLoop(bool Running);
 
   // The window procedure of the kit's classes.
   static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Msg, WPARAM WParam, LPARAM LParam);

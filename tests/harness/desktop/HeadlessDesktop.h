@@ -32,6 +32,8 @@ class HeadlessDesktop {
   TApplication& App() { return *app_; }
   // The application's local time; set it to start from a known moment.
   TVirtualWallClock& WallClock() { return wallClock_; }
+  // The application's clock, to move time without running the loop.
+  TVirtualClock& Clock() { return clock_; }
   // Message boxes shown so far (recorded instead of shown).
   const std::vector<TShownMessage>& Messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }

@@ -162,6 +162,19 @@ TEST(PostedMessages, ArriveInTheNextRoundUnlessTheTargetIsGone) {
   EXPECT_EQ(a->ticks[0].first, 7u);
 }
 
+// While the desktop runs a loop of its own (a window moved or sized, its
+// system menu), the program's posted messages and timers go on.
+TEST(ModalLoops, TheDesktopsOwnLoopRunsPostedMessagesAndDueTimers) {
+  HeadlessDesktop desk;
+  auto* t = new Ticker(&desk.App());
+  const int64_t start = desk.App().Now();
+  desk.App().SetTimer(t, 1, 30);
+  desk.App().PostMessage(t, WM_TIMER, 7);
+  desk.Clock().Set(start + 30);
+  desk.App().Windows().HostModalLoop(0);
+  EXPECT_EQ(t->ticks, (std::vector<std::pair<uintptr_t, int64_t>>{{7, start + 30}, {1, start + 30}}));
+}
+
 TEST(MessageForm, ShowsTheTextModallyAndClosesOnOk) {
   HeadlessDesktop desk;
   desk.App().MessageBoxHook = nullptr;

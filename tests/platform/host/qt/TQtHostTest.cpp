@@ -91,6 +91,7 @@ class Recorder : public IHostListener {
   void HostGeometryChanged(THostWindow, const TRect&, THostShowState) override {}
   void HostActivated(THostWindow, bool) override {}
   void HostCaptureLost(THostWindow) override {}
+  void HostModalLoop(THostWindow) override {}
   void HostFailure(std::exception_ptr Failure) override {
     try {
       std::rethrow_exception(Failure);

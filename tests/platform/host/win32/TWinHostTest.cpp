@@ -26,7 +26,7 @@ namespace {
 struct TRecorder : IHostListener {
   std::vector<THostMouseEvent> mice;
   std::vector<THostKeyEvent> keys;
-  std::vector<THostWindow> closes, lost;
+  std::vector<THostWindow> closes, lost, modal;
   std::vector<std::pair<TRect, THostShowState>> geometry;
   std::function<void(THostWindow)> onClose;
   void HostMouse(THostWindow, const THostMouseEvent& E) override { mice.push_back(E); }
@@ -38,6 +38,7 @@ struct TRecorder : IHostListener {
   void HostGeometryChanged(THostWindow, const TRect& B, THostShowState S) override { geometry.push_back({B, S}); }
   void HostActivated(THostWindow, bool) override {}
   void HostCaptureLost(THostWindow W) override { lost.push_back(W); }
+  void HostModalLoop(THostWindow W) override { modal.push_back(W); }
   void HostFailure(std::exception_ptr) override { ADD_FAILURE() << "a failure was reported"; }
 };
 
@@ -200,6 +201,24 @@ TEST_F(WinHost, AnotherWindowTakingTheMouseIsReportedAsTheCapturesLoss) {
   SetCapture(host.Handle(b));
   EXPECT_EQ(events.lost, std::vector<THostWindow>{a});
   ReleaseCapture();
+}
+
+// The system's move and size loops read the messages: while one runs, the
+// program's round runs from a timer of the window's, and not after it.
+TEST_F(WinHost, TheSystemsLoopsRunTheProgramsRoundFromATimer) {
+  const THostWindow w = Make(hwkFrameless);
+  HWND h = host.Handle(w);
+  auto pump = [&](DWORD Ms) {
+    for (const DWORD until = GetTickCount() + Ms; GetTickCount() < until;) host.ProcessEvents(5);
+  };
+  SendMessageW(h, WM_ENTERSIZEMOVE, 0, 0);
+  pump(200);
+  ASSERT_FALSE(events.modal.empty());
+  EXPECT_EQ(events.modal.front(), w);
+  SendMessageW(h, WM_EXITSIZEMOVE, 0, 0);
+  events.modal.clear();
+  pump(100);
+  EXPECT_TRUE(events.modal.empty());
 }
 
 // WM_PAINT shows the back buffer's pixels; where it has none, white.
