@@ -119,7 +119,7 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   desk.Click(at.X + kKillX, at.Y + kButtonY);
   std::optional<int> status = desk.WaitOrKill(victim, 10000);
   ASSERT_TRUE(status) << "Kill did not end the victim";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the victim's wait status " << *status;
   keep("04-killed");
 
   desk.Click(at.X + kRefreshX, at.Y + kButtonY);
@@ -202,7 +202,7 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   std::optional<int> exit = desk.WaitOrKill(app, 10000);
   if (!exit) keep("12-still-running");
   ASSERT_TRUE(exit) << "the menu's Close did not end the program";
-  EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << *exit;
+  EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << "the program's wait status " << *exit;
 }
 
 }  // namespace
