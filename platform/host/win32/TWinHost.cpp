@@ -198,25 +198,21 @@ std::optional<int> TWinHost::TrackSystemMenu(THostWindow Window, TPoint Screen,
 }
 
 std::vector<TMonitor> TWinHost::Monitors() const {
-  struct TCollect {
-    const TWinHost* host;
-    std::vector<TMonitor> monitors;
-  } collect{this, {}};
-  EnumDisplayMonitors(
-      nullptr, nullptr,
-      [](HMONITOR Monitor, HDC, LPRECT, LPARAM Data) -> BOOL {
-        auto& c = *reinterpret_cast<TCollect*>(Data);
-        MONITORINFO info{sizeof info};
-        if (!GetMonitorInfoW(Monitor, &info)) return TRUE;
-        const RECT& b = info.rcMonitor;
-        const RECT& a = info.rcWork;
-        c.monitors.push_back({c.host->FromDevice(TRect{b.left, b.top, b.right, b.bottom}),
-                              c.host->FromDevice(TRect{a.left, a.top, a.right, a.bottom}),
-                              (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&collect));
-  return collect.monitors;
+  TMonitorList list{this, {}};
+  EnumDisplayMonitors(nullptr, nullptr, &TWinHost::AddMonitor, reinterpret_cast<LPARAM>(&list));
+  return list.monitors;
+}
+
+BOOL CALLBACK TWinHost::AddMonitor(HMONITOR Monitor, HDC, LPRECT, LPARAM Data) {
+  auto& list = *reinterpret_cast<TMonitorList*>(Data);
+  MONITORINFO info{sizeof info};
+  if (!GetMonitorInfoW(Monitor, &info)) return TRUE;
+  const RECT& b = info.rcMonitor;
+  const RECT& a = info.rcWork;
+  list.monitors.push_back({list.host->FromDevice(TRect{b.left, b.top, b.right, b.bottom}),
+                           list.host->FromDevice(TRect{a.left, a.top, a.right, a.bottom}),
+                           (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  return TRUE;
 }
 
 TPoint TWinHost::CursorPos() const {

@@ -71,6 +71,12 @@ class TWinHost : public IHost {
 
  private:
   TWinHostWindow* Find(THostWindow Window) const;
+  // EnumDisplayMonitors' callback (a stdcall function on 32-bit Windows).
+  struct TMonitorList {
+    const TWinHost* host;
+    std::vector<TMonitor> monitors;
+  };
+  static BOOL CALLBACK AddMonitor(HMONITOR Monitor, HDC, LPRECT, LPARAM Data);
 
   IHostListener* listener_ = nullptr;
   std::map<THostWindow, std::unique_ptr<TWinHostWindow>> windows_;
