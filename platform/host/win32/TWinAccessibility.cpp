@@ -71,17 +71,23 @@ bool TWinAccessibility::WindowMessage(THostWindow Window, UINT Message, WPARAM W
   return true;
 }
 
+template <class Key, class What>
+TWinAccessibleObject* TWinAccessibility::Held(std::map<Key, TWinAccessibleObject*>& Cache, const Key& K,
+                                              const What& Made) {
+  if (auto it = Cache.find(K); it != Cache.end()) {
+    it->second->AddRef();
+    return it->second;
+  }
+  auto* made = new TWinAccessibleObject(weak_from_this(), Made);
+  Cache[K] = made;
+  return made;
+}
+
 TWinAccessibleObject* TWinAccessibility::ClientObject(THostWindow Window) {
   // The objects find their owner through a weak pointer: it must be shared.
   assert(!weak_from_this().expired());
   if (!tree_ || !tree_->Root(Window).Valid()) return nullptr;
-  if (auto it = clients_.find(Window); it != clients_.end()) {
-    it->second->AddRef();
-    return it->second;
-  }
-  auto* made = new TWinAccessibleObject(weak_from_this(), Window);
-  clients_[Window] = made;
-  return made;
+  return Held(clients_, Window, Window);
 }
 
 TWinAccessibleObject* TWinAccessibility::Object(const TAccessibleNode& Node) {
@@ -90,14 +96,7 @@ TWinAccessibleObject* TWinAccessibility::Object(const TAccessibleNode& Node) {
     THostWindow window = tree_->WindowOf(Node);
     return window ? ClientObject(window) : nullptr;
   }
-  const TNodeKey key{Node.ControlSerial(), Node.Item()};
-  if (auto it = objects_.find(key); it != objects_.end()) {
-    it->second->AddRef();
-    return it->second;
-  }
-  auto* made = new TWinAccessibleObject(weak_from_this(), Node);
-  objects_[key] = made;
-  return made;
+  return Held(objects_, TNodeKey{Node.ControlSerial(), Node.Item()}, Node);
 }
 
 void TWinAccessibility::Forget(const TWinAccessibleObject& Object) {

@@ -63,6 +63,10 @@ class TWinAccessibility : public std::enable_shared_from_this<TWinAccessibility>
 
  private:
   using TNodeKey = std::pair<uint64_t, int>;
+  // The object Cache holds for Key, with a reference for the caller; one
+  // made of What when none is held.
+  template <class Key, class What>
+  TWinAccessibleObject* Held(std::map<Key, TWinAccessibleObject*>& Cache, const Key& K, const What& Made);
   struct TPosted {
     TAccessibleNode Node;
     TAccessibleAction Action;

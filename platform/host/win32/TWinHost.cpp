@@ -132,24 +132,21 @@ void TWinHost::SetCursor(THostWindow Window, TCursor Cursor) {
 
 // The system's own move and size loops: they run until the button goes
 // up, inside this call, and report the window's geometry as it changes.
-bool TWinHost::StartSystemMove(THostWindow Window) {
+bool TWinHost::StartSystemMove(THostWindow Window) { return RunSystemLoop(Window, SC_MOVE | HTCAPTION); }
+
+bool TWinHost::StartSystemResize(THostWindow Window, int HitTest) {
+  if (HitTest < HTLEFT || HitTest > HTBOTTOMRIGHT) return false;
+  // The edge's sizing command: WMSZ_LEFT (1) for HTLEFT (10), and so on.
+  return RunSystemLoop(Window, SC_SIZE | (HitTest - HTLEFT + 1));
+}
+
+bool TWinHost::RunSystemLoop(THostWindow Window, WPARAM Command) {
   TWinHostWindow* w = Find(Window);
   if (!w) return false;
   POINT p;
   GetCursorPos(&p);
   ReleaseCapture();
-  SendMessageW(w->Handle(), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(p.x, p.y));
-  return true;
-}
-
-bool TWinHost::StartSystemResize(THostWindow Window, int HitTest) {
-  TWinHostWindow* w = Find(Window);
-  if (!w || HitTest < HTLEFT || HitTest > HTBOTTOMRIGHT) return false;
-  POINT p;
-  GetCursorPos(&p);
-  ReleaseCapture();
-  // The edge's sizing command: WMSZ_LEFT (1) for HTLEFT (10), and so on.
-  SendMessageW(w->Handle(), WM_SYSCOMMAND, SC_SIZE | (HitTest - HTLEFT + 1), MAKELPARAM(p.x, p.y));
+  SendMessageW(w->Handle(), WM_SYSCOMMAND, Command, MAKELPARAM(p.x, p.y));
   return true;
 }
 

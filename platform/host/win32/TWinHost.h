@@ -71,6 +71,9 @@ class TWinHost : public IHost {
 
  private:
   TWinHostWindow* Find(THostWindow Window) const;
+  // Sends the window a move or size command from the pointer's place: the
+  // system's loop runs until the button goes up.
+  bool RunSystemLoop(THostWindow Window, WPARAM Command);
   // EnumDisplayMonitors' callback (a stdcall function on 32-bit Windows).
   struct TMonitorList {
     const TWinHost* host;

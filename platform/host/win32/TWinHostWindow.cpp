@@ -7,7 +7,7 @@
 #include "core/Exceptions.h"
 #include "core/win32/WideText.h"
 #include "graphics/TBitmap.h"
-#include "os/IShell.h"
+#include "os/IShell.h"  // SW_SHOWNORMAL, a project name
 #include "ui/Messages.h"
 #include "graphics/win32/GdiBridge.h"
 
@@ -136,7 +136,7 @@ LRESULT CALLBACK TWinHostWindow::WindowProc(HWND Hwnd, UINT Msg, WPARAM WParam, 
     SetWindowLongPtrW(Hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<TWinHostWindow*>(GetWindowLongPtrW(Hwnd, GWLP_USERDATA));
-  return self ? self->Handle(Msg, WParam, LParam) : DefWindowProcW(Hwnd, Msg, WParam, LParam);
+  return self ? self->HandleMessage(Msg, WParam, LParam) : DefWindowProcW(Hwnd, Msg, WParam, LParam);
 }
 
 template <class F>
@@ -154,11 +154,7 @@ bool TWinHostWindow::Send(F&& Deliver) {
   return host.Alive(id);
 }
 
-LRESULT TWinHostWindow::Default(UINT Msg, WPARAM WParam, LPARAM LParam) {
-  return DefWindowProcW(hwnd_, Msg, WParam, LParam);
-}
-
-LRESULT TWinHostWindow::Handle(UINT Msg, WPARAM WParam, LPARAM LParam) {
+LRESULT TWinHostWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
   // Screen readers' requests and the actions they posted.
   if (LRESULT result = 0; host_.Accessibility().WindowMessage(id_, Msg, WParam, LParam, result)) return result;
   switch (Msg) {
@@ -275,7 +271,7 @@ LRESULT TWinHostWindow::Handle(UINT Msg, WPARAM WParam, LPARAM LParam) {
     }
     default: break;
   }
-  return Default(Msg, WParam, LParam);
+  return DefWindowProcW(hwnd_, Msg, WParam, LParam);
 }
 
 void TWinHostWindow::SetModalLoop(bool Running) {

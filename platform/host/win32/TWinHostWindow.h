@@ -40,7 +40,7 @@ class TWinHostWindow {
   static LRESULT CALLBACK WindowProc(HWND Hwnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 
  private:
-  LRESULT Handle(UINT Msg, WPARAM WParam, LPARAM LParam);
+  LRESULT HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam);
   // Sends one event to the listener inside the failure guard; false when
   // the window went while it was handled.
   template <class F>
@@ -50,7 +50,6 @@ class TWinHostWindow {
   void Paint();
   void ReportGeometry();
   TRect ScreenBounds() const;
-  LRESULT Default(UINT Msg, WPARAM WParam, LPARAM LParam);
 
   TWinHost& host_;
   THostWindow id_;
