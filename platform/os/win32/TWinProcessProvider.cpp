@@ -45,25 +45,30 @@ TProcessEntry32 EntryOf(const PROCESSENTRY32W& System) {
   return entry;
 }
 
-std::optional<uint64_t> CreationTimeOf(const TWinProcessProvider::TCreationTimeReader& Read,
-                                       DWORD Pid) {
-  HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, Pid);
-  if (!process) return std::nullopt;
-  std::optional<uint64_t> time = Read(process);
-  ::CloseHandle(process);
-  return time;
-}
-
 }  // namespace
 
-std::optional<uint64_t> TWinProcessProvider::CreationTime(void* Process) {
-  FILETIME created, exited, kernel, user;
-  if (!GetProcessTimes(Process, &created, &exited, &kernel, &user)) return std::nullopt;
-  return uint64_t(created.dwHighDateTime) << 32 | created.dwLowDateTime;
+TWinProcessProvider::TProcessAccess TWinProcessProvider::SystemAccess() {
+  return {[](uint32_t Access, uint32_t Pid) -> void* { return ::OpenProcess(Access, FALSE, Pid); },
+          [](void* Process) -> std::optional<uint64_t> {
+            FILETIME created, exited, kernel, user;
+            if (!GetProcessTimes(Process, &created, &exited, &kernel, &user)) return std::nullopt;
+            return uint64_t(created.dwHighDateTime) << 32 | created.dwLowDateTime;
+          }};
 }
 
-TWinProcessProvider::TWinProcessProvider(std::wstring Module, TCreationTimeReader ReadCreationTime)
-    : module_(std::move(Module)), readCreationTime_(std::move(ReadCreationTime)) {}
+TWinProcessProvider::TWinProcessProvider(std::wstring Module, TProcessAccess Access)
+    : module_(std::move(Module)), access_(std::move(Access)) {}
+
+// The creation time through a handle that may only query, or the reason
+// the system gave for not letting it be read.
+TWinProcessProvider::TListed TWinProcessProvider::Inspect(uint32_t Pid) const {
+  void* process = access_.Open(PROCESS_QUERY_LIMITED_INFORMATION, Pid);
+  if (!process) return {std::nullopt, ::GetLastError()};
+  TListed listed{access_.CreationTime(process), 0};
+  if (!listed.Created) listed.Unreadable = ::GetLastError();
+  ::CloseHandle(process);
+  return listed;
+}
 
 TWinProcessProvider::~TWinProcessProvider() {
   for (auto& [handle, process] : processes_) ::CloseHandle(process);
@@ -72,9 +77,9 @@ TWinProcessProvider::~TWinProcessProvider() {
 uint32_t TWinProcessProvider::TakeSnapshot(std::vector<TProcessEntry32>& Entries) {
   HANDLE snapshot = toolhelp_->Create(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) return ::GetLastError();
-  Entries.reserve(creationTimes_.size() + 64);
-  std::unordered_map<uint32_t, std::optional<uint64_t>> creationTimes;
-  creationTimes.reserve(Entries.capacity());
+  Entries.reserve(listed_.size() + 64);
+  std::unordered_map<uint32_t, TListed> listed;
+  listed.reserve(Entries.capacity());
   PROCESSENTRY32W system;
   system.dwSize = sizeof system;
   for (BOOL more = toolhelp_->First(snapshot, &system); more;
@@ -83,10 +88,10 @@ uint32_t TWinProcessProvider::TakeSnapshot(std::vector<TProcessEntry32>& Entries
     // Read now, so that a later kill can tell this process from a newer one
     // with its id. A process this program may not query has none, and no
     // kill of it is let through.
-    creationTimes[system.th32ProcessID] = CreationTimeOf(readCreationTime_, system.th32ProcessID);
+    listed[system.th32ProcessID] = Inspect(system.th32ProcessID);
   }
   ::CloseHandle(snapshot);
-  creationTimes_ = std::move(creationTimes);
+  listed_ = std::move(listed);
   return 0;
 }
 
@@ -136,22 +141,25 @@ bool TWinProcessProvider::Process32Next(THandle hSnapshot, TProcessEntry32& Entr
 
 THandle TWinProcessProvider::OpenProcess(uint32_t dwDesiredAccess, bool bInheritHandle,
                                          uint32_t dwProcessId) {
-  auto listed = creationTimes_.find(dwProcessId);
-  if (!(dwDesiredAccess & PROCESS_TERMINATE) || listed == creationTimes_.end() || !listed->second) {
+  auto listed = listed_.find(dwProcessId);
+  if (!(dwDesiredAccess & PROCESS_TERMINATE) || listed == listed_.end()) {
     Refuse(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  HANDLE process = ::OpenProcess(
-      PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwProcessId);
+  void* process = access_.Open(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, dwProcessId);
   if (!process) {
+    // The system's own reason: access denied, or no such process (gone).
     Refuse(::GetLastError());
     return 0;
   }
   // The handle keeps the process object, and with it the id, from being
   // reused while it is open: the check cannot race with a new process.
-  if (readCreationTime_(process) != listed->second) {
+  // Without a time from the snapshot there is nothing to check against:
+  // the refusal is the reason the time could not be read then.
+  const TListed& record = listed->second;
+  if (!record.Created || access_.CreationTime(process) != record.Created) {
     ::CloseHandle(process);
-    Refuse(ERROR_INVALID_PARAMETER);
+    Refuse(record.Created || !record.Unreadable ? ERROR_INVALID_PARAMETER : record.Unreadable);
     return 0;
   }
   THandle handle = nextHandle_++;

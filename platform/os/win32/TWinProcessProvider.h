@@ -16,22 +16,30 @@
 // against the latest snapshot: an id that snapshot did not list, or whose
 // process's creation time has changed since then (a newer process holds
 // it), is refused with ERROR_INVALID_PARAMETER, what Windows answers for
-// an id no process holds. Handles are the provider's own numbers, so a
-// stale or made-up one never reaches another Windows handle of the
-// program. Used from one thread.
+// an id no process holds. A process the system refuses to open is refused
+// with the system's own reason (ERROR_ACCESS_DENIED for another user's);
+// one whose creation time the snapshot could not read is never ended, and
+// its refusal is the reason the time could not be read. Handles are the
+// provider's own numbers, so a stale or made-up one never reaches another
+// Windows handle of the program. Used from one thread.
 class TWinProcessProvider : public IProcessProvider {
  public:
-  // A process's creation time (a FILETIME as one number), read through a
-  // handle with query rights; nothing when it cannot be read.
-  using TCreationTimeReader = std::function<std::optional<uint64_t>(void* Process)>;
-  static std::optional<uint64_t> CreationTime(void* Process);
+  // The system's calls on a process, which tests replace to stage what
+  // Windows does to a standard user or to a reused id. Each reports a
+  // refusal as the system does: nullptr or nothing, with the reason in
+  // the thread's last error.
+  struct TProcessAccess {
+    // OpenProcess, never inheritable.
+    std::function<void*(uint32_t Access, uint32_t Pid)> Open;
+    // The creation time (a FILETIME as one number), through a handle with
+    // query rights.
+    std::function<std::optional<uint64_t>(void* Process)> CreationTime;
+  };
+  static TProcessAccess SystemAccess();
 
   // Module is the loaded module whose Toolhelp functions are looked up, at
-  // the first snapshot; tests name one without them. ReadCreationTime
-  // serves the snapshot and the check before a kill; tests shift its
-  // answer to stage a reused id.
-  explicit TWinProcessProvider(std::wstring Module = L"kernel32.dll",
-                               TCreationTimeReader ReadCreationTime = &CreationTime);
+  // the first snapshot; tests name one without them.
+  explicit TWinProcessProvider(std::wstring Module = L"kernel32.dll", TProcessAccess Access = SystemAccess());
   ~TWinProcessProvider() override;
   TWinProcessProvider(const TWinProcessProvider&) = delete;
   TWinProcessProvider& operator=(const TWinProcessProvider&) = delete;
@@ -63,13 +71,21 @@ class TWinProcessProvider : public IProcessProvider {
   uint32_t TakeSnapshot(std::vector<TProcessEntry32>& Entries);
   bool Refuse(uint32_t Error);
 
+  // What the latest snapshot knows of a listed process: its creation time,
+  // or why it could not be read.
+  struct TListed {
+    std::optional<uint64_t> Created;
+    uint32_t Unreadable = 0;
+  };
+  TListed Inspect(uint32_t Pid) const;
+
   std::wstring module_;
-  TCreationTimeReader readCreationTime_;
+  TProcessAccess access_;
   std::unique_ptr<TToolhelp> toolhelp_;  // looked up at the first snapshot
   THandle nextHandle_ = 1;
   std::unordered_map<THandle, TSnapshot> snapshots_;
   std::unordered_map<THandle, void*> processes_;
-  // Of the latest snapshot; nothing for a process whose time could not be read.
-  std::unordered_map<uint32_t, std::optional<uint64_t>> creationTimes_;
+  // Of the latest snapshot.
+  std::unordered_map<uint32_t, TListed> listed_;
   uint32_t lastError_ = 0;
 };

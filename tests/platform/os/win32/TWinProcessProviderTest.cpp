@@ -174,20 +174,41 @@ TEST(WinProcessProvider, RefusesAnIdTheLatestSnapshotDidNotList) {
   EXPECT_TRUE(after.Running());
 }
 
+// The system's calls, with the creation time shifted by Shift, and the
+// opens of Pid that ask for any of the rights in Refused failing with
+// Error, as Windows refuses a standard user or an id no process holds.
+struct TStagedAccess {
+  uint64_t Shift = 0;
+  uint32_t Pid = 0;
+  uint32_t Refused = 0;
+  uint32_t Error = 0;
+  TWinProcessProvider::TProcessAccess Access() {
+    TWinProcessProvider::TProcessAccess system = TWinProcessProvider::SystemAccess();
+    return {[this, system](uint32_t Access, uint32_t Id) -> void* {
+              if (Id == Pid && (Access & Refused)) {
+                SetLastError(Error);
+                return nullptr;
+              }
+              return system.Open(Access, Id);
+            },
+            [this, system](void* Process) -> std::optional<uint64_t> {
+              std::optional<uint64_t> time = system.CreationTime(Process);
+              return time ? std::optional<uint64_t>(*time + Shift) : std::nullopt;
+            }};
+  }
+};
+
 // Windows hands out an id again only once its process is gone, and when is
 // not up to the test; a creation time that reads later than the snapshot
 // saw is what the listed id held by a newer process looks like.
 TEST(WinProcessProvider, RefusesAnIdWhoseCreationTimeChangedSinceTheSnapshot) {
   TVictim victim;
-  uint64_t shift = 0;
-  TWinProcessProvider provider(L"kernel32.dll", [&](void* Process) -> std::optional<uint64_t> {
-    std::optional<uint64_t> time = TWinProcessProvider::CreationTime(Process);
-    return time ? std::optional<uint64_t>(*time + shift) : std::nullopt;
-  });
+  TStagedAccess staged;
+  TWinProcessProvider provider(L"kernel32.dll", staged.Access());
   Walk(provider);
   const int handles = OpenHandles();
 
-  shift = 1;
+  staged.Shift = 1;
   EXPECT_EQ(provider.OpenProcess(PROCESS_TERMINATE, false, victim.Pid()), 0u);
   EXPECT_EQ(provider.GetLastError(), uint32_t(ERROR_INVALID_PARAMETER));
   EXPECT_EQ(OpenHandles(), handles);  // the handle the check was made on is closed
@@ -201,15 +222,41 @@ TEST(WinProcessProvider, RefusesAnIdWhoseCreationTimeChangedSinceTheSnapshot) {
   EXPECT_TRUE(victim.Running());
 }
 
-// A process the program may not query has no creation time to match, and
-// no handle is given for it.
-TEST(WinProcessProvider, RefusesAListedProcessWithoutACreationTime) {
-  TVictim victim;
-  TWinProcessProvider provider(L"kernel32.dll", [](void*) { return std::optional<uint64_t>(); });
-  ASSERT_TRUE(Find(Walk(provider), victim.Pid()));
-  EXPECT_EQ(provider.OpenProcess(PROCESS_TERMINATE, false, victim.Pid()), 0u);
-  EXPECT_EQ(provider.GetLastError(), uint32_t(ERROR_INVALID_PARAMETER));
-  EXPECT_TRUE(victim.Running());
+// A refusal is reported with the system's own reason. Another user's
+// process may not be queried at the snapshot nor opened at the kill: access
+// denied, as Windows says, not an unknown id. Without the creation time
+// the snapshot could not read, nothing is ended even where the open itself
+// is allowed. A process gone since the snapshot is an id Windows no longer
+// knows.
+TEST(WinProcessProvider, ARefusalCarriesTheSystemsOwnReason) {
+  constexpr uint32_t kQuery = PROCESS_QUERY_LIMITED_INFORMATION;
+  const struct {
+    const char* Name;
+    uint32_t AtSnapshot, AtKill;  // the rights refused then
+    uint32_t Error;               // the system's reason
+  } cases[] = {
+      {"no query at the snapshot, no opening at the kill", kQuery, kQuery | PROCESS_TERMINATE, ERROR_ACCESS_DENIED},
+      {"no query at the snapshot only", kQuery, 0, ERROR_ACCESS_DENIED},
+      {"no right to end at the kill", 0, PROCESS_TERMINATE, ERROR_ACCESS_DENIED},
+      {"gone since the snapshot", 0, kQuery | PROCESS_TERMINATE, ERROR_INVALID_PARAMETER},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TVictim victim;
+    TStagedAccess staged;
+    staged.Pid = victim.Pid();
+    staged.Error = c.Error;
+    staged.Refused = c.AtSnapshot;
+    TWinProcessProvider provider(L"kernel32.dll", staged.Access());
+    ASSERT_TRUE(Find(Walk(provider), victim.Pid()));
+    staged.Refused = c.AtKill;
+    const int handles = OpenHandles();
+    provider.CloseHandle(0);  // sets the last error to another one
+    EXPECT_EQ(provider.OpenProcess(PROCESS_TERMINATE, false, victim.Pid()), 0u);
+    EXPECT_EQ(provider.GetLastError(), c.Error);
+    EXPECT_EQ(OpenHandles(), handles);
+    EXPECT_TRUE(victim.Running());
+  }
 }
 
 TEST(WinProcessProvider, HandlesAreDistinctAndReleased) {
