@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "os/ProgramFile.h"
 #include "os/ShellVerb.h"
 
 extern char** environ;
@@ -47,24 +48,16 @@ std::vector<std::string> TLinuxShell::ProgramFolders() {
   return {folder.string(), (folder / "../share/morvane").lexically_normal().string()};
 }
 
-std::string TLinuxShell::Locate(const std::string& File, const std::string& Directory) const {
-  if (File.find_first_of("/:") != std::string::npos) return File;
-  std::filesystem::path start = Directory.empty() ? "." : Directory;
-  if (access((start / File).c_str(), F_OK) == 0) return File;
-  for (const std::string& folder : folders_) {
-    std::string candidate = folder + "/" + File;
-    if (access(candidate.c_str(), F_OK) == 0) return candidate;
-  }
-  return File;
-}
-
 void TLinuxShell::ShellExecute(const std::string& Verb, const std::string& File,
                                const std::string& Parameters, const std::string& Directory,
                                int ShowCmd) {
   if (!IsOpenVerb(Verb) || File.empty()) return;
   std::string program = ResolveProgram(opener_);
   if (program.empty()) return;
-  std::string argument = Locate(File, Directory);
+  std::optional<std::string> located = LocateProgramFile<char>(
+      File, Directory, folders_, "/:", '/', [](const std::string& Path) { return access(Path.c_str(), F_OK) == 0; });
+  if (!located) return;
+  std::string argument = std::move(*located);
   // A leading '-' would be read as an option.
   if (argument.front() == '-') argument = "./" + argument;
   std::vector<char*> argv = {program.data(), argument.data(), nullptr};

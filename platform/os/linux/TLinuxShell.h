@@ -12,9 +12,9 @@
 class TLinuxShell : public IShell {
  public:
   // Opener is looked up in PATH unless it holds a '/'. A bare file name
-  // (no '/' or ':') that is not in the folder the opener starts in is
-  // looked for in Folders, in order, so that the program's own files open
-  // wherever it was started from.
+  // (no '/' or ':') is opened by its full path from the first of Folders
+  // that holds it, so that the program's own files open wherever it was
+  // started from and never from the folder it was started in.
   explicit TLinuxShell(std::string Opener = "xdg-open", std::vector<std::string> Folders = {});
 
   // The folders of the running program's own files: its executable's
@@ -23,14 +23,13 @@ class TLinuxShell : public IShell {
 
   // Verb "open" (or empty, the default verb) opens File; Parameters and
   // ShowCmd mean nothing to the opener. A non-empty Directory is where the
-  // opener starts, so a relative File is taken from there.
+  // opener starts, so a relative File is taken from there; a bare name
+  // found neither there nor in Folders is not opened.
   void ShellExecute(const std::string& Verb, const std::string& File,
                     const std::string& Parameters, const std::string& Directory,
                     int ShowCmd) override;
 
  private:
-  std::string Locate(const std::string& File, const std::string& Directory) const;
-
   std::string opener_;
   std::vector<std::string> folders_;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/win32/WideText.h"
+#include "os/ProgramFile.h"
 #include "os/ShellVerb.h"
 #include "core/win32/WindowsApi.h"
 
@@ -38,21 +39,13 @@ std::vector<std::wstring> TWinShell::ProgramFolders() {
   return {path.substr(0, path.find_last_of(L"\\/"))};
 }
 
-std::wstring TWinShell::Locate(const std::wstring& File, const std::wstring& Directory) const {
-  if (File.find_first_of(L"\\/:") != std::wstring::npos) return File;
-  if (Exists(Directory.empty() ? File : Directory + L"\\" + File)) return File;
-  for (const std::wstring& folder : folders_) {
-    std::wstring candidate = folder + L"\\" + File;
-    if (Exists(candidate)) return candidate;
-  }
-  return File;
-}
-
 void TWinShell::ShellExecute(const std::string& Verb, const std::string& File,
                              const std::string& Parameters, const std::string& Directory,
                              int ShowCmd) {
   if (!IsOpenVerb(Verb) || File.empty()) return;
   const std::wstring directory = WideFromUtf8(Directory);
-  const std::wstring file = Locate(WideFromUtf8(File), directory);
-  opener_(L"open", file.c_str(), nullptr, directory.empty() ? nullptr : directory.c_str(), ShowCmd);
+  const std::optional<std::wstring> file =
+      LocateProgramFile<wchar_t>(WideFromUtf8(File), directory, folders_, L"\\/:", L'\\', Exists);
+  if (!file) return;
+  opener_(L"open", file->c_str(), nullptr, directory.empty() ? nullptr : directory.c_str(), ShowCmd);
 }

@@ -21,10 +21,11 @@ class TWinShell : public IShell {
   static void ShellOpen(const wchar_t* Verb, const wchar_t* File, const wchar_t* Parameters,
                         const wchar_t* Directory, int ShowCmd);
 
-  // A bare file name (no '\', '/' or ':') that is not in the folder the
-  // opener starts in is looked for in Folders, in order, so that the
-  // program's own files open wherever it was started from. Tests record
-  // what Opener is handed.
+  // A bare file name (no '\', '/' or ':') is opened by its full path from
+  // the first of Folders that holds it, so that the program's own files
+  // open wherever it was started from and never from the folder it was
+  // started in (ShellExecuteW would look there first). Tests record what
+  // Opener is handed.
   explicit TWinShell(std::vector<std::wstring> Folders = {}, TOpener Opener = &ShellOpen);
 
   // The folder of the running program's executable, where its help file
@@ -33,13 +34,12 @@ class TWinShell : public IShell {
 
   // Verb "open" (or empty, the default verb) opens File, shown as ShowCmd
   // says (the help file maximised). A non-empty Directory is where the
-  // opener starts, so a relative File is taken from there.
+  // opener starts, so a relative File is taken from there; a bare name
+  // found neither there nor in Folders is not opened.
   void ShellExecute(const std::string& Verb, const std::string& File, const std::string& Parameters,
                     const std::string& Directory, int ShowCmd) override;
 
  private:
-  std::wstring Locate(const std::wstring& File, const std::wstring& Directory) const;
-
   std::vector<std::wstring> folders_;
   TOpener opener_;
 };

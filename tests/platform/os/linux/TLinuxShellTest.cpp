@@ -57,8 +57,8 @@ TEST(LinuxShell, PassesTheFileAsOneArgumentWithoutAShell) {
   } cases[] = {
       {"https://example.org/a b?c=1&d=2", "https://example.org/a b?c=1&d=2\n"},
       {"a; $(touch /tmp/x) `id` 'q' \"r\" *", "a; $(touch /tmp/x) `id` 'q' \"r\" *\n"},
-      {"-n", "./-n\n"},  // never read as an option
-      {"caf\xe9\n2", "caf\xe9\n2\n"},
+      {"-n/x", "./-n/x\n"},  // never read as an option
+      {"/caf\xe9\n2", "/caf\xe9\n2\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
@@ -73,7 +73,7 @@ TEST(LinuxShell, OnlyTheOpenVerbOpens) {
       {"open", true}, {"OPEN", true}, {"", true}, {"print", false}, {"opened", false}};
   for (const auto& [verb, opens] : cases) {
     SCOPED_TRACE(verb);
-    EXPECT_EQ(OpenerOutput(shell, verb, "x"), opens ? "x\n" : "");
+    EXPECT_EQ(OpenerOutput(shell, verb, "/x"), opens ? "/x\n" : "");
   }
   EXPECT_EQ(OpenerOutput(shell, "open", ""), "");
 }
@@ -83,30 +83,45 @@ TEST(LinuxShell, StartsInTheGivenDirectory) {
   ASSERT_TRUE(mkdtemp(path));
   std::string directory = std::filesystem::canonical(path).string();
   TLinuxShell shell("/usr/bin/realpath");
+  std::ofstream(directory + "/notes.txt") << "notes";
 
   EXPECT_EQ(OpenerOutput(shell, "open", "notes.txt", directory), directory + "/notes.txt\n");
   EXPECT_EQ(OpenerOutput(shell, "open", "notes.txt", directory + "/missing"), "");
   std::filesystem::remove_all(directory);
 }
 
-// The help file opens by its bare name wherever the program was started
-// from: from the starting folder when it is there, else from the
-// program's own folders.
-TEST(LinuxShell, ABareNameMissingHereIsTakenFromTheProgramsFolders) {
+// The help file opens by its full path from the program's own folders
+// wherever the program was started from; a copy planted in the folder it
+// was started in never opens, nor does a name found nowhere. A folder the
+// caller names is the caller's choice.
+TEST(LinuxShell, ABareNameOpensFromTheProgramsFoldersOnly) {
   char path[] = "/tmp/morvane-shell-XXXXXX";
   ASSERT_TRUE(mkdtemp(path));
-  std::filesystem::path root = std::filesystem::canonical(path);
-  for (const char* dir : {"start", "first", "second"}) std::filesystem::create_directory(root / dir);
+  const std::filesystem::path root = std::filesystem::canonical(path);
+  for (const char* dir : {"start", "first", "second", "named"}) std::filesystem::create_directory(root / dir);
   std::ofstream(root / "second" / "help.chm") << "help";
-  std::ofstream(root / "second" / "other") << "x";
+  std::ofstream(root / "start" / "help.chm") << "planted";
+  std::ofstream(root / "start" / "only-here.chm") << "planted";
+  std::ofstream(root / "named" / "only-here.chm") << "named";
   TLinuxShell shell("/bin/echo", {(root / "first").string(), (root / "second").string()});
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(root / "start");
 
-  const std::string start = (root / "start").string();
-  EXPECT_EQ(OpenerOutput(shell, "open", "help.chm", start), (root / "second" / "help.chm").string() + "\n");
-  EXPECT_EQ(OpenerOutput(shell, "open", "absent.chm", start), "absent.chm\n");
-  EXPECT_EQ(OpenerOutput(shell, "open", "sub/other", start), "sub/other\n");  // not a bare name
-  std::ofstream(root / "start" / "help.chm") << "a local copy";
-  EXPECT_EQ(OpenerOutput(shell, "open", "help.chm", start), "help.chm\n");
+  const struct {
+    const char* Name;
+    std::string File, Directory, Expected;
+  } cases[] = {
+      {"in a program folder, and planted here", "help.chm", "", (root / "second" / "help.chm").string() + "\n"},
+      {"planted here only", "only-here.chm", "", ""},
+      {"found nowhere", "absent.chm", "", ""},
+      {"in the folder the caller names", "only-here.chm", (root / "named").string(), "only-here.chm\n"},
+      {"not a bare name", "sub/other", "", "sub/other\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(OpenerOutput(shell, "open", c.File, c.Directory), c.Expected);
+  }
+  std::filesystem::current_path(before);
   std::filesystem::remove_all(root);
 }
 

@@ -66,8 +66,8 @@ TEST(WinShell, HandsTheFileAloneToTheShell) {
     std::wstring Expected;
   } cases[] = {
       {"https://example.org/a b?c=1&d=2", L"https://example.org/a b?c=1&d=2"},
-      {"a & b | c \"d\" %PATH% ^e", L"a & b | c \"d\" %PATH% ^e"},
-      {"caf\xc3\xa9 \xe5\x8f\x97.txt", L"caf\u00e9 \u53d7.txt"},
+      {"C:\\a & b | c \"d\" %PATH% ^e", L"C:\\a & b | c \"d\" %PATH% ^e"},
+      {"C:\\caf\xc3\xa9 \xe5\x8f\x97.txt", L"C:\\caf\u00e9 \u53d7.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
@@ -77,9 +77,9 @@ TEST(WinShell, HandsTheFileAloneToTheShell) {
               (std::vector<TOpen>{{L"open", c.Expected, false, std::nullopt, SW_SHOWNORMAL}}));
   }
   recorder.Opens.clear();
-  recorder.Shell.ShellExecute("open", "morvane.chm", "", "C:\\help", SW_SHOWMAXIMIZED);
+  recorder.Shell.ShellExecute("open", "docs\\morvane.chm", "", "C:\\help", SW_SHOWMAXIMIZED);
   EXPECT_EQ(recorder.Opens,
-            (std::vector<TOpen>{{L"open", L"morvane.chm", false, L"C:\\help", SW_SHOWMAXIMIZED}}));
+            (std::vector<TOpen>{{L"open", L"docs\\morvane.chm", false, L"C:\\help", SW_SHOWMAXIMIZED}}));
 }
 
 TEST(WinShell, OnlyTheOpenVerbOpens) {
@@ -89,7 +89,7 @@ TEST(WinShell, OnlyTheOpenVerbOpens) {
   for (const auto& [verb, opens] : cases) {
     SCOPED_TRACE(verb);
     TRecordingShell recorder;
-    recorder.Shell.ShellExecute(verb, "x.txt", "", "", SW_SHOWNORMAL);
+    recorder.Shell.ShellExecute(verb, "C:\\x.txt", "", "", SW_SHOWNORMAL);
     EXPECT_EQ(recorder.Opens.size(), opens ? 1u : 0u);
   }
   TRecordingShell recorder;
@@ -97,41 +97,45 @@ TEST(WinShell, OnlyTheOpenVerbOpens) {
   EXPECT_TRUE(recorder.Opens.empty());
 }
 
-// The help file opens by its bare name wherever the program was started
-// from: from the starting folder when it is there, else from the program's
-// own folders.
-TEST(WinShell, ABareNameMissingHereIsTakenFromTheProgramsFolders) {
+// The help file opens by its full path from the program's own folders
+// wherever the program was started from; a copy planted in the folder it
+// was started in never opens (ShellExecuteW would look there first), nor
+// does a name found nowhere. A folder the caller names is the caller's
+// choice.
+TEST(WinShell, ABareNameOpensFromTheProgramsFoldersOnly) {
   TScratchFolder scratch;
   const fs::path root = scratch.Root;
-  for (const wchar_t* dir : {L"start", L"first", L"second"}) fs::create_directory(root / dir);
+  for (const wchar_t* dir : {L"start", L"first", L"second", L"named"}) fs::create_directory(root / dir);
   std::ofstream(root / L"second" / L"help.chm") << "help";
-  std::ofstream(root / L"second" / L"other") << "x";
+  std::ofstream(root / L"start" / L"help.chm") << "planted";
+  std::ofstream(root / L"start" / L"only-here.chm") << "planted";
+  std::ofstream(root / L"named" / L"only-here.chm") << "named";
   TRecordingShell recorder({(root / L"first").wstring(), (root / L"second").wstring()});
-  const std::string start = Utf8(root / L"start");
+  const fs::path before = fs::current_path();
+  fs::current_path(root / L"start");
 
   const struct {
     const char* Name;
-    std::string File;
-    std::wstring Expected;
+    std::string File, Directory;
+    std::optional<std::wstring> Expected;  // nothing: not opened
   } cases[] = {
-      {"found in a program folder", "help.chm", (root / L"second" / L"help.chm").wstring()},
-      {"found nowhere", "absent.chm", L"absent.chm"},
-      {"not a bare name", "sub\\other", L"sub\\other"},
-      {"not a bare name either", "C:other", L"C:other"},
+      {"in a program folder, and planted here", "help.chm", "", (root / L"second" / L"help.chm").wstring()},
+      {"planted here only", "only-here.chm", "", std::nullopt},
+      {"found nowhere", "absent.chm", "", std::nullopt},
+      {"in the folder the caller names", "only-here.chm", Utf8(root / L"named"), L"only-here.chm"},
+      {"not a bare name", "sub\\other", "", L"sub\\other"},
+      {"not a bare name either", "C:other", "", L"C:other"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     recorder.Opens.clear();
-    recorder.Shell.ShellExecute("open", c.File, "", start, SW_SHOWMAXIMIZED);
-    ASSERT_EQ(recorder.Opens.size(), 1u);
-    EXPECT_EQ(recorder.Opens[0].File, c.Expected);
+    recorder.Shell.ShellExecute("open", c.File, "", c.Directory, SW_SHOWMAXIMIZED);
+    ASSERT_EQ(recorder.Opens.size(), c.Expected ? 1u : 0u);
+    if (c.Expected) {
+      EXPECT_EQ(recorder.Opens[0].File, *c.Expected);
+    }
   }
-
-  std::ofstream(root / L"start" / L"help.chm") << "a local copy";
-  recorder.Opens.clear();
-  recorder.Shell.ShellExecute("open", "help.chm", "", start, SW_SHOWMAXIMIZED);
-  ASSERT_EQ(recorder.Opens.size(), 1u);
-  EXPECT_EQ(recorder.Opens[0].File, L"help.chm");
+  fs::current_path(before);
 }
 
 TEST(WinShell, TheProgramsFolderIsItsExecutables) {
