@@ -44,7 +44,9 @@ TWinHost::TWinHost()
 
 TWinHost::~TWinHost() {
   accessibility_->SetTree(nullptr);
-  windows_.clear();
+  // One at a time, each out of the map before it goes: the messages its
+  // destruction sends may look windows up.
+  while (!windows_.empty()) DestroyWindow(windows_.begin()->first);
 }
 
 int TWinHost::ToDevice(int Layout) const { return static_cast<int>(std::lround(Layout * scale_)); }
@@ -83,6 +85,14 @@ void TWinHost::DestroyWindow(THostWindow Window) {
   // Out of the map first: messages sent while it goes find no window.
   std::unique_ptr<TWinHostWindow> w = std::move(it->second);
   windows_.erase(it);
+  // The system destroys owned windows with their owner; the program's
+  // (a hint shown over a closing modal form) live on, owned by the owner's
+  // owner.
+  if (const HWND going = w->Handle()) {
+    const HWND heir = GetWindow(going, GW_OWNER);
+    for (auto& [id, other] : windows_)
+      if (other->Handle() && GetWindow(other->Handle(), GW_OWNER) == going) other->SetOwner(heir);
+  }
 }
 
 void TWinHost::SetBounds(THostWindow Window, const TRect& Bounds) {

@@ -1,6 +1,7 @@
 #include "TWinHostWindow.h"
 
 #include <cmath>
+#include <utility>
 
 #include "TWinAccessibility.h"
 #include "TWinHost.h"
@@ -124,8 +125,11 @@ TWinHostWindow::TWinHostWindow(TWinHost& Host, THostWindow Id, const THostWindow
 }
 
 TWinHostWindow::~TWinHostWindow() {
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-  DestroyWindow(hwnd_);
+  // Messages sent while the window goes find no object.
+  if (hwnd_) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
   if (icon_) DestroyIcon(icon_);
 }
 
@@ -259,10 +263,21 @@ LRESULT TWinHostWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       return 0;
     case WM_CLOSE: Send([&](IHostListener& l, THostWindow id) { l.HostCloseRequest(id); }); return 0;
     case WM_ACTIVATE: {
+      // The system's handling gives the activated window the keyboard
+      // focus (input methods and screen readers follow it); Windows does
+      // not do it otherwise.
+      const HWND hwnd = hwnd_;
+      DefWindowProcW(hwnd, Msg, WParam, LParam);
       const bool active = LOWORD(WParam) != WA_INACTIVE;
       Send([&](IHostListener& l, THostWindow id) { l.HostActivated(id, active); });
       return 0;
     }
+    case WM_NCDESTROY:
+      // The system destroyed the window (with its owner, say): nothing of
+      // it is reached through this object any more.
+      SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      return 0;
     case WM_WINDOWPOSCHANGED: {
       const HWND hwnd = hwnd_;
       ReportGeometry();
@@ -298,12 +313,14 @@ void TWinHostWindow::Mouse(THostMouseKind Kind, TMouseButton Button, WPARAM WPar
 // A key's message and the characters it produced are one key event: the
 // characters TranslateMessage posted for a key going down are taken from
 // the queue at once. A character that comes alone (typed through an
-// input method) is an event with no key.
+// input method, or a VK_PACKET of the touch keyboard or the emoji panel)
+// is an event with no key. A character outside the basic plane comes as
+// two messages, one half each: the first half waits for the second.
 void TWinHostWindow::Key(UINT Msg, WPARAM WParam, LPARAM LParam) {
   THostKeyEvent k;
   const bool character = Msg == WM_CHAR || Msg == WM_SYSCHAR;
   k.Down = character || Msg == WM_KEYDOWN || Msg == WM_SYSKEYDOWN;
-  k.Key = character ? 0 : static_cast<uint16_t>(WParam);
+  k.Key = character || WParam == VK_PACKET ? 0 : static_cast<uint16_t>(WParam);
   k.Shift = ShiftOf(0, false);
   k.AutoRepeat = !character && k.Down && (HIWORD(LParam) & KF_REPEAT);
   // Right Alt typing characters (AltGr, which the system reports with
@@ -316,6 +333,13 @@ void TWinHostWindow::Key(UINT Msg, WPARAM WParam, LPARAM LParam) {
     const UINT charMsg = Msg == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     MSG next;
     while (PeekMessageW(&next, hwnd_, charMsg, charMsg, PM_REMOVE)) text.push_back(static_cast<wchar_t>(next.wParam));
+  }
+  if (!text.empty()) {
+    if (highSurrogate_) text.insert(text.begin(), std::exchange(highSurrogate_, 0));
+    if (text.back() >= 0xD800 && text.back() < 0xDC00) {
+      highSurrogate_ = text.back();
+      text.pop_back();
+    }
   }
   k.Text = Utf32(text);
   if (k.Key == 0 && k.Text.empty()) return;

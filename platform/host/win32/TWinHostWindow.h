@@ -59,6 +59,8 @@ class TWinHostWindow {
   const TBitmap* buffer_ = nullptr;
   TCursor cursor_ = crDefault;
   bool trackingLeave_ = false;
+  // The first half of a character outside the basic plane, until its second.
+  wchar_t highSurrogate_ = 0;
   bool settingGeometry_ = false;
   // The bounds last reported: a minimised window keeps its own.
   TRect reported_;

@@ -150,6 +150,101 @@ TEST_F(WinHost, KeysAreMergedWithTheirCharacters) {
   EXPECT_EQ(events.keys[1].Text, U"\u00E9");
 }
 
+// A character outside the basic plane comes as two halves, in two
+// WM_CHAR messages or two VK_PACKET keys (the touch keyboard, the emoji
+// panel): one character. A half without its partner is the replacement
+// character.
+TEST_F(WinHost, ACharacterInTwoHalvesIsOneCharacter) {
+  const THostWindow w = Make(hwkFrameless);
+  HWND h = host.Handle(w);
+  SendMessageW(h, WM_CHAR, 0xD83D, 1);
+  EXPECT_TRUE(events.keys.empty());
+  SendMessageW(h, WM_CHAR, 0xDE00, 1);
+  // A packet key's character waits in the queue, as TranslateMessage left it.
+  for (wchar_t half : {L'\xD83D', L'\xDE00'}) {
+    PostMessageW(h, WM_CHAR, half, 1);
+    SendMessageW(h, WM_KEYDOWN, VK_PACKET, 1);
+  }
+  SendMessageW(h, WM_CHAR, 0xD83D, 1);
+  SendMessageW(h, WM_CHAR, 'a', 1);
+  SendMessageW(h, WM_CHAR, 0xDE00, 1);
+  std::vector<std::u32string> texts;
+  for (const THostKeyEvent& k : events.keys) {
+    EXPECT_EQ(k.Key, 0);
+    texts.push_back(k.Text);
+  }
+  EXPECT_EQ(texts, (std::vector<std::u32string>{U"\U0001F600", U"\U0001F600", U"\uFFFDa", U"\uFFFD"}));
+}
+
+// The activated window holds the keyboard focus, as Windows leaves it to
+// the window's own handling of WM_ACTIVATE (Wine focuses it anyway when
+// it activates a window itself, so the message is sent here alone).
+TEST_F(WinHost, TheActivatedWindowHoldsTheFocus) {
+  const THostWindow a = Make(hwkFrameless);
+  const THostWindow b = Make(hwkFrameless, TRect::Bounds(300, 40, 100, 100));
+  host.SetShowState(a, hssNormal);
+  host.SetShowState(b, hssNormal);
+  SetFocus(nullptr);
+  SendMessageW(host.Handle(a), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(GetFocus(), host.Handle(a));
+  SetFocus(nullptr);
+  SendMessageW(host.Handle(b), WM_ACTIVATE, WA_CLICKACTIVE, 0);
+  EXPECT_EQ(GetFocus(), host.Handle(b));
+}
+
+static HWND modalWindow = nullptr;
+
+// A modal form closed, the form below it is active again and holds the
+// keyboard focus.
+TEST(WinHostFocus, TheFormBelowAClosedModalFormHoldsTheFocus) {
+  TWinHost host;
+  TVirtualClock clock;
+  TApplication app{host, clock};
+  auto* main = new TForm(&app);
+  main->SetBounds(40, 30, 300, 200);
+  main->Show();
+  app.Windows().ActivateForm(main);
+  app.ProcessMessages();
+  auto* modal = new TForm(&app);
+  modal->SetBounds(80, 60, 200, 100);
+  // Closed by the system, a moment after it is on screen.
+  modal->OnShow = [&](TObject*) {
+    modalWindow = host.Handle(modal->HostWindow());
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR Id, DWORD) {
+      KillTimer(nullptr, Id);
+      PostMessageW(modalWindow, WM_CLOSE, 0, 0);
+    });
+  };
+  modal->ShowModal();
+  app.ProcessMessages();
+  EXPECT_EQ(GetFocus(), host.Handle(main->HostWindow()));
+  delete modal;
+  delete main;
+}
+
+// Windows destroys owned windows with their owner. A hint shown over a
+// modal form outlives the form: it is owned by the form's owner then, and
+// shows again. A window the system destroys is forgotten.
+TEST_F(WinHost, OwnedWindowsOutliveTheirOwner) {
+  const THostWindow main = Make(hwkFrameless);
+  const THostWindow modal = Make(hwkFrameless, TRect::Bounds(100, 100, 150, 100), main);
+  const THostWindow hint = Make(hwkPopup, TRect::Bounds(120, 120, 60, 20), modal);
+  host.SetShowState(hint, hssNormal);
+  host.DestroyWindow(modal);
+  const HWND h = host.Handle(hint);
+  ASSERT_TRUE(IsWindow(h));
+  EXPECT_EQ(GetWindow(h, GW_OWNER), host.Handle(main));
+  host.SetShowState(hint, hssHidden);
+  host.SetShowState(hint, hssNormal);
+  EXPECT_TRUE(IsWindowVisible(h));
+  // Destroyed behind the host's back, it is no longer reached.
+  DestroyWindow(h);
+  SendMessageW(h, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(events.closes.empty());
+  host.SetShowState(hint, hssNormal);
+  host.DestroyWindow(hint);
+}
+
 TEST_F(WinHost, TheSystemsMovesAndStatesAreReportedAndTheProgramsOwnAreNot) {
   const THostWindow w = Make(hwkFrameless);
   HWND h = host.Handle(w);
