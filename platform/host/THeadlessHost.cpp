@@ -100,6 +100,10 @@ void THeadlessHost::SetTitle(THostWindow Window, const std::string& Title) {
   if (auto it = windows_.find(Window); it != windows_.end()) it->second.Title = Title;
 }
 
+void THeadlessHost::SetStyle(THostWindow Window, uint32_t Style) {
+  if (auto it = windows_.find(Window); it != windows_.end()) it->second.Params.Style = Style;
+}
+
 void THeadlessHost::SetIcon(THostWindow Window, std::span<const uint8_t> Image) {
   if (auto it = windows_.find(Window); it != windows_.end()) it->second.IconBytes = Image.size();
 }
@@ -307,6 +311,10 @@ void THeadlessHost::ReportGeometry(THostWindow Window, const TRect& Bounds, THos
 
 void THeadlessHost::RequestClose(THostWindow Window) {
   if (listener_ && windows_.count(Window)) listener_->HostCloseRequest(Window);
+}
+
+void THeadlessHost::SendSystemCommand(THostWindow Window, int Command, TPoint Screen) {
+  if (listener_ && windows_.count(Window)) listener_->HostSystemCommand(Window, Command, Screen);
 }
 
 void THeadlessHost::TakeMouseGrab(THostWindow Window) {

@@ -44,6 +44,7 @@ class THeadlessHost : public IHost {
   void SetShowState(THostWindow Window, THostShowState State) override;
   void SetTransient(THostWindow Window, THostWindow Owner) override;
   void SetTitle(THostWindow Window, const std::string& Title) override;
+  void SetStyle(THostWindow Window, uint32_t Style) override;
   void SetIcon(THostWindow Window, std::span<const uint8_t> Image) override;
   void SetMask(THostWindow Window, const TRegion* Region) override;
   void Present(THostWindow Window, const TBitmap& BackBuffer, const TRegion& Dirty) override;
@@ -104,6 +105,8 @@ class THeadlessHost : public IHost {
   // the window stays where it is, and its events say so.
   void ReportGeometry(THostWindow Window, const TRect& Bounds, THostShowState State);
   void RequestClose(THostWindow Window);
+  // The desktop, or another program, sends the window a system command.
+  void SendSystemCommand(THostWindow Window, int Command, TPoint Screen = {});
   // Another window takes the mouse that Window grabbed (a message box of
   // the system, another program's grab).
   void TakeMouseGrab(THostWindow Window);

@@ -38,6 +38,10 @@ struct THostWindowParams {
   std::string Title;
   TRect Bounds;  // on the screen
   THostWindow Transient = 0;  // the window this one belongs to
+  // The window's WS_* style bits: of them the desktop is told the system
+  // menu, the minimise and maximise boxes and the sizing border, which
+  // say what the desktop may do to the window.
+  uint32_t Style = 0;
 };
 
 struct TMonitor {
@@ -81,6 +85,11 @@ class IHostListener {
   // The desktop gave the mouse that Window held to another window (or to
   // none): the control in Window that held it lost it.
   virtual void HostCaptureLost(THostWindow Window) = 0;
+  // The desktop, or another program through it, asks the window to carry
+  // out a system command (SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_MOVE,
+  // SC_SIZE, SC_CLOSE): the window decides whether it has it now. Screen
+  // is the pointer's point where the command came from the mouse.
+  virtual void HostSystemCommand(THostWindow Window, int Command, TPoint Screen) = 0;
   // A failure escaped the handling of one of the desktop's events; it must
   // not unwind through the desktop's loop, so the listener reports it.
   virtual void HostFailure(std::exception_ptr Failure) = 0;
@@ -98,6 +107,8 @@ class IHost {
   // gets no taskbar entry of its own.
   virtual void SetTransient(THostWindow Window, THostWindow Owner) = 0;
   virtual void SetTitle(THostWindow Window, const std::string& Title) = 0;
+  // The window's style bits changed (THostWindowParams::Style).
+  virtual void SetStyle(THostWindow Window, uint32_t Style) = 0;
   // The bytes of a PNG or BMP file; empty for none.
   virtual void SetIcon(THostWindow Window, std::span<const uint8_t> Image) = 0;
   // nullptr: the whole rectangle.

@@ -26,14 +26,20 @@ bool Sizeable(const TCustomForm& Form) {
   return Form.BorderStyle() == bsSizeable || Form.BorderStyle() == bsSizeToolWin;
 }
 
-// The minimise and maximise boxes of a border style and its icons.
-bool HasBox(const TCustomForm& Form, TBorderIcon Icon) {
-  TFormBorderStyle style = Form.BorderStyle();
-  if (style == bsDialog || style == bsToolWindow || style == bsSizeToolWin || style == bsNone) return false;
-  return Form.BorderIcons().Contains(biSystemMenu) && Form.BorderIcons().Contains(Icon);
+// The boxes the window was made with; before it exists, those the border
+// style and icons give.
+bool HasBox(const TCustomForm& Form, uint32_t Box) {
+  const uint32_t style = Form.HandleAllocated() ? Form.WindowStyle() : WindowBoxes(Form.BorderStyle(), Form.BorderIcons());
+  return (style & Box) != 0;
 }
 
 }  // namespace
+
+uint32_t WindowBoxes(TFormBorderStyle Style, TBorderIcons Icons) {
+  if (Style == bsDialog || Style == bsToolWindow || Style == bsSizeToolWin || Style == bsNone) return 0;
+  if (!Icons.Contains(biSystemMenu)) return 0;
+  return (Icons.Contains(biMinimize) ? WS_MINIMIZEBOX : 0) | (Icons.Contains(biMaximize) ? WS_MAXIMIZEBOX : 0);
+}
 
 bool SystemCommandEnabled(const TCustomForm& Form, int Command) {
   const TWindowState state = Form.WindowState();
@@ -41,8 +47,8 @@ bool SystemCommandEnabled(const TCustomForm& Form, int Command) {
     case SC_RESTORE: return state != wsNormal;
     case SC_MOVE: return state == wsNormal;
     case SC_SIZE: return state == wsNormal && Sizeable(Form);
-    case SC_MINIMIZE: return state != wsMinimized && HasBox(Form, biMinimize);
-    case SC_MAXIMIZE: return state != wsMaximized && HasBox(Form, biMaximize);
+    case SC_MINIMIZE: return state != wsMinimized && HasBox(Form, WS_MINIMIZEBOX);
+    case SC_MAXIMIZE: return state != wsMaximized && HasBox(Form, WS_MAXIMIZEBOX);
     case SC_CLOSE: return true;
     default: return false;
   }

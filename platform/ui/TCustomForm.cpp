@@ -35,8 +35,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) const {
     case bsDialog: Params.Style |= WS_POPUP | WS_CAPTION | WS_DLGFRAME; break;
   }
   if (borderIcons_.Contains(biSystemMenu)) Params.Style |= WS_SYSMENU;
-  if (borderIcons_.Contains(biMinimize)) Params.Style |= WS_MINIMIZEBOX;
-  if (borderIcons_.Contains(biMaximize)) Params.Style |= WS_MAXIMIZEBOX;
+  Params.Style |= WindowBoxes(borderStyle_, borderIcons_);
   if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) Params.ExStyle |= WS_EX_TOOLWINDOW;
 }
 
@@ -50,6 +49,16 @@ void TCustomForm::CreateHandle() {
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) { borderStyle_ = Value; }
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+  if (borderIcons_ == Value) return;
+  borderIcons_ = Value;
+  // The window's boxes follow at once; the border style's frame would need
+  // a new window, and waits for one.
+  if (HandleAllocated())
+    SetWindowStyle((WindowStyle() & ~(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) |
+                   (Value.Contains(biSystemMenu) ? WS_SYSMENU : 0) | WindowBoxes(borderStyle_, Value));
+}
 
 void TCustomForm::SetWindowState(TWindowState Value) {
   if (windowState_ == Value) return;
@@ -171,6 +180,22 @@ void TCustomForm::WndProc(TMessage& M) {
       }
       break;
     case WM_SYSCOMMAND:
+      switch (M.WParam & 0xFFF0) {
+        // A command the window does not have now is refused, whoever asks.
+        // A move or resize begun on the window's own caption or edge (the
+        // place in the low bits) is its hit test's to allow: a window
+        // without a sizing border may draw edges of its own.
+        case SC_MOVE:
+        case SC_SIZE:
+          if ((M.WParam & 0xF) != 0) break;
+          [[fallthrough]];
+        case SC_RESTORE:
+        case SC_MINIMIZE:
+        case SC_MAXIMIZE:
+          if (!SystemCommandEnabled(*this, static_cast<int>(M.WParam))) return;
+          break;
+        default: break;
+      }
       switch (M.WParam & 0xFFF0) {
         case SC_CLOSE: Close(); return;
         case SC_MINIMIZE: SetWindowState(wsMinimized); return;

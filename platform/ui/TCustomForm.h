@@ -38,7 +38,7 @@ class TCustomForm : public TCustomControl {
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle Value);
   TBorderIcons BorderIcons() const { return borderIcons_; }
-  void SetBorderIcons(TBorderIcons Value) { borderIcons_ = Value; }
+  void SetBorderIcons(TBorderIcons Value);
   TPosition Position() const { return position_; }
   void SetPosition(TPosition Value) { position_ = Value; }
   TDefaultMonitor DefaultMonitor() const { return defaultMonitor_; }

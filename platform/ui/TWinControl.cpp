@@ -1,6 +1,7 @@
 #include "TWinControl.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "TApplication.h"
 #include "graphics/TCanvas.h"
@@ -247,6 +248,7 @@ void TWinControl::CreateHandle() {
   hp.InputTransparent = (p.ExStyle & WS_EX_TRANSPARENT) != 0;
   hp.Transient = OwnerWindow();
   hostOwner_ = hp.Transient;
+  hp.Style = p.Style;
   hostWindow_ = Application->Windows().Attach(this, hp);
   if (!hostWindow_) return;
   hostStyle_ = p.Style;
@@ -282,6 +284,13 @@ THostWindow TWinControl::OwnerWindow() const {
   }
   if (!owner || owner == this || !owner->HandleAllocated()) return 0;
   return owner->HostWindow();
+}
+
+void TWinControl::SetWindowStyle(uint32_t Style) {
+  assert(HandleAllocated());
+  if (Style == hostStyle_) return;
+  hostStyle_ = Style;
+  if (Application) Application->Host().SetStyle(hostWindow_, Style);
 }
 
 void TWinControl::DestroyHandle() {

@@ -69,9 +69,8 @@ class TWinControl : public TControl {
   const TRegion* WindowRgn() const { return windowRgn_.get(); }
   void SetWindowRgn(const TRegion* Region);
   uint32_t HostWindow() const { return hostWindow_; }
-  // The style bits the host window was made with (0 before it exists):
-  // later changes of the properties behind them apply only to a window
-  // made again.
+  // The style bits of the host window (0 before it exists): those it was
+  // made with, but for what SetWindowStyle changed since.
   uint32_t WindowStyle() const { return hostStyle_; }
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   TPoint ClientOrigin() const override;
@@ -98,6 +97,9 @@ class TWinControl : public TControl {
   TKeyPressEvent OnKeyPress;
 
  protected:
+  // Changes the style bits of the existing host window (its system menu,
+  // boxes and sizing border) and tells the host.
+  void SetWindowStyle(uint32_t Style);
   virtual void AlignControls(TControl* AControl, TRect& Rect);
   // Paints the control's own surface into DC (custom controls: Paint).
   virtual void PaintWindow(TDeviceContext* DC) {}

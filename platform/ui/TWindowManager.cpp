@@ -670,6 +670,13 @@ void TWindowManager::HostCaptureLost(THostWindow HostWin) {
   Application->Guarded([&] { SetCaptureControl(nullptr); });
 }
 
+void TWindowManager::HostSystemCommand(THostWindow HostWin, int Command, TPoint Screen) {
+  // The window carries it out, or refuses it, as it does its own.
+  auto* form = dynamic_cast<TCustomForm*>(TopLevelOf(HostWin));
+  if (!form || !Application) return;
+  Application->Guarded([&] { form->Perform(WM_SYSCOMMAND, Command, PointToLParam(Screen)); });
+}
+
 void TWindowManager::HostModalLoop(THostWindow) {
   if (Application) Application->ProcessPending();
 }

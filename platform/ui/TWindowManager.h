@@ -112,6 +112,7 @@ class TWindowManager : public IHostListener {
   void HostGeometryChanged(THostWindow Window, const TRect& Bounds, THostShowState State) override;
   void HostActivated(THostWindow Window, bool Active) override;
   void HostCaptureLost(THostWindow Window) override;
+  void HostSystemCommand(THostWindow Window, int Command, TPoint Screen) override;
   void HostModalLoop(THostWindow Window) override;
   void HostFailure(std::exception_ptr Failure) override;
 

@@ -167,11 +167,13 @@ void TPagerCaptionBar::MinClick(TObject* Sender) {
   if (Application) Application->Minimize();
 }
 
+// Through the form's system command, so that a form that may not be
+// maximised (no maximise box) stays as it is.
 void TPagerCaptionBar::ToggleMaximized() {
   TCustomForm* form = pager_.OwningForm();
   if (!form) return;
   const auto alive = pager_.AliveToken();
-  form->SetWindowState(form->WindowState() == wsNormal ? wsMaximized : wsNormal);
+  form->Perform(WM_SYSCOMMAND, form->WindowState() == wsNormal ? SC_MAXIMIZE : SC_RESTORE, 0);
   if (!IsAlive(alive)) return;
   UpdateButtons(true);
 }

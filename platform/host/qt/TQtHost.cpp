@@ -102,6 +102,16 @@ void SetPoints(THostMouseEvent& M, QPointF Local, QPointF Global) {
   M.Pos = M.Screen - TPoint{origin.x(), origin.y()};
 }
 
+// The buttons and menu a window manager gives a framed window: those its
+// style bits name (a message box has neither minimise nor maximise).
+Qt::WindowFlags FrameHints(uint32_t Style) {
+  Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (Style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (Style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
+  if (Style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
+  return f;
+}
+
 }  // namespace
 
 class TQtHostWindow : public QRasterWindow {
@@ -109,7 +119,7 @@ class TQtHostWindow : public QRasterWindow {
   TQtHostWindow(TQtHost& host, THostWindow id, const THostWindowParams& p) : host_(host), id_(id), params_(p) {
     SetOwned(p.Transient != 0);
     setTitle(QString::fromStdString(p.Title));
-    setGeometry(ToQRect(p.Bounds));
+    Place(ToQRect(p.Bounds));
   }
 
   // An owned form is a dialog of its owner: kept above it, and left out of
@@ -118,7 +128,7 @@ class TQtHostWindow : public QRasterWindow {
   void SetOwned(bool owned) {
     Qt::WindowFlags flags;
     switch (params_.Kind) {
-      case hwkFramed: flags = owned ? Qt::Dialog : Qt::Window; break;
+      case hwkFramed: flags = (owned ? Qt::Dialog : Qt::Window) | FrameHints(params_.Style); break;
       case hwkFrameless: flags = (owned ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint; break;
       case hwkPopup:
         flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint;
@@ -134,6 +144,16 @@ class TQtHostWindow : public QRasterWindow {
   QAccessibleInterface* CreateAccessibleRoot() { return host_.Accessibility().CreateRoot(id_, this); }
   QAccessibleInterface* accessibleRoot() const override {
     return QAccessible::queryAccessibleInterface(const_cast<TQtHostWindow*>(this));
+  }
+
+  // A framed window without a sizing border keeps its size: the window
+  // manager offers no resizing and no maximising for it.
+  void Place(const QRect& Bounds) {
+    setGeometry(Bounds);
+    if (params_.Kind == hwkFramed && !(params_.Style & WS_THICKFRAME)) {
+      setMinimumSize(Bounds.size());
+      setMaximumSize(Bounds.size());
+    }
   }
 
   void Show(const QImage* image) { image_ = image; }
@@ -329,7 +349,7 @@ void TQtHost::SetBounds(THostWindow Window, const TRect& Bounds) {
   TQtHostWindow* w = Find(Window);
   if (!w) return;
   w->settingGeometry = true;
-  w->setGeometry(ToQRect(Bounds));
+  w->Place(ToQRect(Bounds));
   w->settingGeometry = false;
 }
 

@@ -26,6 +26,11 @@ class TQtHost : public IHost {
   void SetShowState(THostWindow Window, THostShowState State) override;
   void SetTransient(THostWindow Window, THostWindow Owner) override;
   void SetTitle(THostWindow Window, const std::string& Title) override;
+  // Nothing to tell: X11 window managers learn a window's functions from
+  // Motif hints, which Qt writes for decorated windows only, and the
+  // framed windows' are fixed when they are made. The program's own
+  // commands are checked by the form.
+  void SetStyle(THostWindow, uint32_t) override {}
   void SetIcon(THostWindow Window, std::span<const uint8_t> Image) override;
   void SetMask(THostWindow Window, const TRegion* Region) override;
   void Present(THostWindow Window, const TBitmap& BackBuffer, const TRegion& Dirty) override;

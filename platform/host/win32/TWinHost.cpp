@@ -111,6 +111,10 @@ void TWinHost::SetTitle(THostWindow Window, const std::string& Title) {
   if (TWinHostWindow* w = Find(Window)) w->SetTitle(Title);
 }
 
+void TWinHost::SetStyle(THostWindow Window, uint32_t Style) {
+  if (TWinHostWindow* w = Find(Window)) w->SetStyle(Style);
+}
+
 void TWinHost::SetIcon(THostWindow Window, std::span<const uint8_t> Image) {
   if (TWinHostWindow* w = Find(Window)) w->SetIcon(IconFromImage(Image));
 }
@@ -156,7 +160,9 @@ bool TWinHost::RunSystemLoop(THostWindow Window, WPARAM Command) {
   POINT p;
   GetCursorPos(&p);
   ReleaseCapture();
+  w->SetSystemLoop(true);
   SendMessageW(w->Handle(), WM_SYSCOMMAND, Command, MAKELPARAM(p.x, p.y));
+  if (TWinHostWindow* still = Find(Window)) still->SetSystemLoop(false);
   return true;
 }
 

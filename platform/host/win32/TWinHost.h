@@ -28,6 +28,7 @@ class TWinHost : public IHost {
   void SetShowState(THostWindow Window, THostShowState State) override;
   void SetTransient(THostWindow Window, THostWindow Owner) override;
   void SetTitle(THostWindow Window, const std::string& Title) override;
+  void SetStyle(THostWindow Window, uint32_t Style) override;
   void SetIcon(THostWindow Window, std::span<const uint8_t> Image) override;
   void SetMask(THostWindow Window, const TRegion* Region) override;
   void Present(THostWindow Window, const TBitmap& BackBuffer, const TRegion& Dirty) override;

@@ -47,15 +47,21 @@ struct TStyles {
   DWORD exStyle;
 };
 
-// A frameless form keeps the sizing frame and the system menu's boxes,
-// so that the system moves, sizes, maximises and minimises it, but has no
-// frame area (WM_NCCALCSIZE): it draws its own. Hints and menus are owned
-// tool windows above everything that never take the activation.
+// What the window's own style bits say the system may do to it: its
+// system menu, its boxes and its sizing border. The system enables the
+// menu's items from them, and so does a window manager under Wine.
+constexpr DWORD kCommandBits = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
+
+// A framed window gets the system's caption and frame. A frameless form
+// keeps the sizing frame, system menu and boxes it asks for, so that the
+// system moves, sizes, maximises and minimises it, but has no frame area
+// (WM_NCCALCSIZE): it draws its own. Hints and menus are owned tool
+// windows above everything that never take the activation.
 TStyles StylesOf(const THostWindowParams& P) {
+  const DWORD commands = P.Style & kCommandBits;
   switch (P.Kind) {
-    case hwkFramed: return {WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0};
-    case hwkFrameless:
-      return {WS_POPUP | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN, 0};
+    case hwkFramed: return {WS_OVERLAPPED | WS_CAPTION | commands | WS_CLIPCHILDREN, 0};
+    case hwkFrameless: return {WS_POPUP | commands | WS_CLIPCHILDREN, 0};
     case hwkPopup:
     case hwkMenu: return {WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE};
   }
@@ -250,8 +256,26 @@ LRESULT TWinHostWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       return 0;
     }
     case WM_SYSCOMMAND:
-      // Alt and F10 are the key tips' here, not the system's menu mode.
-      if ((WParam & 0xFFF0) == SC_KEYMENU) return 0;
+      switch (WParam & 0xFFF0) {
+        // Alt and F10 are the key tips' here, not the system's menu mode.
+        case SC_KEYMENU: return 0;
+        // Whoever sends it (the system's menu or keys, the taskbar, a window
+        // manager, another program), the form decides whether the window
+        // has the command now, and carries it out itself; the loops the
+        // host starts for it are the system's.
+        case SC_MINIMIZE:
+        case SC_MAXIMIZE:
+        case SC_RESTORE:
+        case SC_CLOSE:
+        case SC_MOVE:
+        case SC_SIZE: {
+          if (systemLoop_ || params_.Kind == hwkPopup || params_.Kind == hwkMenu) break;
+          const TPoint screen = host_.FromDevice(PointOf(LParam));
+          Send([&](IHostListener& l, THostWindow id) { l.HostSystemCommand(id, static_cast<int>(WParam), screen); });
+          return 0;
+        }
+        default: break;
+      }
       break;
     case WM_ENTERSIZEMOVE:
     case WM_ENTERMENULOOP: SetModalLoop(true); break;
@@ -411,6 +435,14 @@ void TWinHostWindow::SetShowState(THostShowState State) {
     case hssMinimized: ShowWindow(hwnd_, SW_MINIMIZE); return;
     case hssMaximized: ShowWindow(hwnd_, SW_MAXIMIZE); return;
   }
+}
+
+void TWinHostWindow::SetStyle(uint32_t Style) {
+  params_.Style = Style;
+  if (params_.Kind != hwkFramed && params_.Kind != hwkFrameless) return;
+  const DWORD now = GetWindowLongW(hwnd_, GWL_STYLE);
+  SetWindowLongW(hwnd_, GWL_STYLE, (now & ~kCommandBits) | (Style & kCommandBits));
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void TWinHostWindow::SetOwner(HWND Owner) { SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(Owner)); }

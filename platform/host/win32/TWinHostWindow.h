@@ -28,6 +28,11 @@ class TWinHostWindow {
   void SetShowState(THostShowState State);
   void SetOwner(HWND Owner);
   void SetTitle(const std::string& Title);
+  // The style bits the form asks for (THostWindowParams::Style).
+  void SetStyle(uint32_t Style);
+  // While the system runs a loop the host asked for (a move, a size), its
+  // command is the system's to carry out, not the form's to decide.
+  void SetSystemLoop(bool Running) { systemLoop_ = Running; }
   // Takes Icon over (nullptr: none).
   void SetIcon(HICON Icon);
   void Present(const TBitmap* BackBuffer, const TRegion* Dirty);
@@ -62,6 +67,7 @@ class TWinHostWindow {
   // The first half of a character outside the basic plane, until its second.
   wchar_t highSurrogate_ = 0;
   bool settingGeometry_ = false;
+  bool systemLoop_ = false;
   // The bounds last reported: a minimised window keeps its own.
   TRect reported_;
 };

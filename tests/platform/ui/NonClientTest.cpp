@@ -366,6 +366,43 @@ TEST_F(NonClient, TheDesktopsOwnSystemMenuIsEnabledByTheFormsRulesAndItsChoiceCa
                                                       {SC_MINIMIZE, true}, {SC_MAXIMIZE, false}, {SC_CLOSE, true}}));
 }
 
+// A window without a maximise box is not maximised, whoever asks: the
+// desktop's menu (whose items the system enables again from the window's
+// style), the desktop or another program sending the command, the caption's
+// box, a double click. The window is made with the boxes it has, and
+// follows a change of its icons.
+TEST_F(NonClient, ACommandTheWindowDoesNotHaveIsRefusedWhereverItComesFrom) {
+  form->SetBorderIcons({biSystemMenu, biMinimize});
+  const auto* info = desk.Host().Info(form->HostWindow());
+  EXPECT_EQ(info->Params.Style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), WS_SYSMENU | WS_MINIMIZEBOX);
+  desk.Host().SystemMenu = [](THostWindow, TPoint, const std::function<bool(int)>&) { return SC_MAXIMIZE; };
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"the desktop's menu", [&] { form->Perform(WM_SYSCOMMAND, SC_MOUSEMENU, 0); }},
+      {"the desktop", [&] { desk.Host().SendSystemCommand(form->HostWindow(), SC_MAXIMIZE); }},
+      {"a command of the program's", [&] { form->Perform(WM_SYSCOMMAND, SC_MAXIMIZE, 0); }},
+      {"the caption's box", [&] { Press({form->Width() - 30, 10}); }},
+      {"a double click", [&] { Press({150, 10}, true); }},
+  };
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    way();
+    EXPECT_EQ(form->WindowState(), wsNormal);
+    EXPECT_EQ(form->BoundsRect(), TRect::Bounds(100, 100, 300, 200));
+  }
+  // Minimised by the desktop, it is restored, and still not maximised.
+  desk.Host().SendSystemCommand(form->HostWindow(), SC_MINIMIZE);
+  EXPECT_EQ(form->WindowState(), wsMinimized);
+  desk.Host().SendSystemCommand(form->HostWindow(), SC_MAXIMIZE);
+  EXPECT_EQ(form->WindowState(), wsMinimized);
+  desk.Host().SendSystemCommand(form->HostWindow(), SC_RESTORE);
+  EXPECT_EQ(form->WindowState(), wsNormal);
+
+  form->SetBorderIcons({biSystemMenu, biMinimize, biMaximize});
+  EXPECT_TRUE(info->Params.Style & WS_MAXIMIZEBOX);
+  desk.Host().SendSystemCommand(form->HostWindow(), SC_MAXIMIZE);
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+}
+
 }  // namespace
 
 // A frameless window has no desktop border: near its edges its own resize

@@ -92,6 +92,7 @@ class Recorder : public IHostListener {
   void HostActivated(THostWindow, bool) override {}
   void HostCaptureLost(THostWindow) override {}
   void HostModalLoop(THostWindow) override {}
+  void HostSystemCommand(THostWindow, int, TPoint) override {}
   void HostFailure(std::exception_ptr Failure) override {
     try {
       std::rethrow_exception(Failure);

@@ -27,6 +27,7 @@ struct TRecorder : IHostListener {
   std::vector<THostMouseEvent> mice;
   std::vector<THostKeyEvent> keys;
   std::vector<THostWindow> closes, lost, modal;
+  std::vector<int> commands;
   std::vector<std::pair<TRect, THostShowState>> geometry;
   std::function<void(THostWindow)> onClose;
   void HostMouse(THostWindow, const THostMouseEvent& E) override { mice.push_back(E); }
@@ -39,6 +40,7 @@ struct TRecorder : IHostListener {
   void HostActivated(THostWindow, bool) override {}
   void HostCaptureLost(THostWindow W) override { lost.push_back(W); }
   void HostModalLoop(THostWindow W) override { modal.push_back(W); }
+  void HostSystemCommand(THostWindow, int Command, TPoint) override { commands.push_back(Command); }
   void HostFailure(std::exception_ptr) override { ADD_FAILURE() << "a failure was reported"; }
 };
 
@@ -47,11 +49,17 @@ struct WinHost : ::testing::Test {
   TRecorder events;
   void SetUp() override { host.SetListener(&events); }
 
-  THostWindow Make(THostWindowKind Kind, TRect Bounds = TRect::Bounds(50, 40, 200, 100), THostWindow Owner = 0) {
+  // The style of a main form without a maximise box: sizing frame, system
+  // menu, minimise box.
+  static constexpr uint32_t kFormStyle = WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
+
+  THostWindow Make(THostWindowKind Kind, TRect Bounds = TRect::Bounds(50, 40, 200, 100), THostWindow Owner = 0,
+                   uint32_t Style = kFormStyle) {
     THostWindowParams p;
     p.Kind = Kind;
     p.Bounds = Bounds;
     p.Transient = Owner;
+    p.Style = Style;
     p.Title = "Host test";
     const THostWindow w = host.CreateWindow(p);
     EXPECT_NE(host.Handle(w), nullptr) << "no window made: the test needs an X display under Wine";
@@ -69,9 +77,9 @@ TEST_F(WinHost, EachKindOfWindowIsMadeWithItsStylesOwnerAndFrame) {
   const THostWindow menu = Make(hwkMenu, TRect::Bounds(0, 0, 50, 20), form);
   HWND f = host.Handle(form);
   const LONG style = GetWindowLongW(f, GWL_STYLE);
+  // The system menu, boxes and frame the form asks for, and no others.
   EXPECT_TRUE(style & WS_POPUP);
-  EXPECT_EQ(style & (WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
-            WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+  EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), LONG(kFormStyle));
   // No frame area: the client is the whole window, where the bounds say.
   RECT window, client;
   GetWindowRect(f, &window);
@@ -88,8 +96,12 @@ TEST_F(WinHost, EachKindOfWindowIsMadeWithItsStylesOwnerAndFrame) {
     EXPECT_EQ(GetWindow(h, GW_OWNER), f);
     EXPECT_EQ(SendMessageW(h, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(f), 0), MA_NOACTIVATE);
   }
-  // A framed window's bounds are its client area's.
-  const THostWindow framed = Make(hwkFramed, TRect::Bounds(300, 200, 120, 80));
+  // A framed window's bounds are its client area's; a dialog's frame has a
+  // caption and a system menu, nothing else.
+  const THostWindow framed = Make(hwkFramed, TRect::Bounds(300, 200, 120, 80), 0, WS_SYSMENU);
+  EXPECT_EQ(GetWindowLongW(host.Handle(framed), GWL_STYLE) &
+                (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+            LONG(WS_CAPTION | WS_SYSMENU));
   GetClientRect(host.Handle(framed), &client);
   POINT origin{0, 0};
   ClientToScreen(host.Handle(framed), &origin);
@@ -268,6 +280,40 @@ TEST_F(WinHost, TheSystemsMovesAndStatesAreReportedAndTheProgramsOwnAreNot) {
   host.SetShowState(w, hssMinimized);
   EXPECT_EQ(events.geometry.back().second, hssMinimized);
   EXPECT_EQ(events.geometry.back().first, TRect::Bounds(80, 90, 220, 120));
+}
+
+// A system command reaches the form, whoever sends it, and the system
+// carries out none itself: a window without a maximise box stays as it
+// is. The system's own menu greys what the style bits leave out, and a
+// change of them reaches the window. The loops the host starts are the
+// system's.
+TEST_F(WinHost, SystemCommandsAreTheFormsToDecide) {
+  const THostWindow w = Make(hwkFrameless);
+  HWND h = host.Handle(w);
+  host.SetShowState(w, hssNormal);
+  for (int command : {SC_MAXIMIZE, SC_MINIMIZE, SC_RESTORE, SC_SIZE, SC_MOVE, SC_CLOSE})
+    SendMessageW(h, WM_SYSCOMMAND, command, 0);
+  EXPECT_EQ(events.commands, (std::vector<int>{SC_MAXIMIZE, SC_MINIMIZE, SC_RESTORE, SC_SIZE, SC_MOVE, SC_CLOSE}));
+  EXPECT_FALSE(IsZoomed(h));
+  EXPECT_FALSE(IsIconic(h));
+  EXPECT_TRUE(events.closes.empty());
+
+  // The system enables its menu's items from the style when it opens it,
+  // whatever the program asked: the menu is opened with every item asked
+  // for, and closed again from a timer.
+  auto greyed = [&](int Command) {
+    SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR Id, DWORD) {
+      KillTimer(nullptr, Id);
+      EndMenu();
+    });
+    EXPECT_EQ(host.TrackSystemMenu(w, {60, 50}, [](int) { return true; }), 0);
+    return (GetMenuState(GetSystemMenu(h, FALSE), Command, MF_BYCOMMAND) & MF_GRAYED) != 0;
+  };
+  EXPECT_TRUE(greyed(SC_MAXIMIZE));
+  EXPECT_FALSE(greyed(SC_MINIMIZE));
+  host.SetStyle(w, kFormStyle | WS_MAXIMIZEBOX);
+  EXPECT_TRUE(GetWindowLongW(h, GWL_STYLE) & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(greyed(SC_MAXIMIZE));
 }
 
 // The system's close is a request; a listener that destroys the window
