@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,51 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using namespace MainWindowPoints;
 
+
+// The items of a menu's picture (ImageMagick's text of a region), top to
+// bottom: the row in the middle of each, and whether its text is black
+// (an enabled item) rather than grey. A band of ink two pixels high or
+// less is a separator.
+struct TMenuItem {
+  int Middle;
+  bool Enabled;
+  bool operator==(const TMenuItem&) const = default;
+};
+std::vector<TMenuItem> MenuItems(const std::string& Region, int Width, int Height) {
+  std::vector<std::vector<std::array<int, 3>>> pixels(Height, std::vector<std::array<int, 3>>(Width));
+  for (size_t at = 0, end; at < Region.size(); at = end + 1) {
+    end = Region.find('\n', at);
+    if (end == std::string::npos) end = Region.size();
+    int x, y, r, g, b;
+    if (std::sscanf(Region.c_str() + at, "%d,%d: (%d,%d,%d", &x, &y, &r, &g, &b) == 5 && x < Width && y < Height)
+      pixels[y][x] = {r, g, b};
+  }
+  const std::array<int, 3> face = pixels[Height / 2][4];
+  std::vector<TMenuItem> items;
+  int top = -1;
+  bool black = false;
+  for (int y = 4; y <= Height - 4; ++y) {
+    bool ink = false;
+    for (int x = 4; y < Height - 4 && x < Width - 4; ++x) {
+      const auto& p = pixels[y][x];
+      if (std::abs(p[0] - face[0]) > 40 || std::abs(p[1] - face[1]) > 40 || std::abs(p[2] - face[2]) > 40) ink = true;
+      if (ink && std::max({p[0], p[1], p[2]}) < 60) black = true;
+    }
+    if (ink && top < 0) top = y;
+    if (!ink && top >= 0) {
+      if (y - top > 2) items.push_back({(top + y) / 2, black});
+      top = -1;
+      black = false;
+    }
+  }
+  return items;
+}
+
+std::vector<bool> EnabledOf(const std::vector<TMenuItem>& Items) {
+  std::vector<bool> enabled;
+  for (const TMenuItem& item : Items) enabled.push_back(item.Enabled);
+  return enabled;
+}
 
 bool NearRgb(const std::string& Pixel, int R, int G, int B) {
   int r = 0, g = 0, b = 0;
@@ -48,6 +95,9 @@ class WineWalkThrough : public ::testing::TestWithParam<TWindowManagerMode> {
     const fs::path victim = fs::path(build) / "tests" / "morvane_victim.exe";
     ASSERT_TRUE(fs::exists(victim)) << victim;
     fs::copy_file(victim, fs::path(desk.Folder()) / "victim.exe");
+    const fs::path sender = fs::path(build) / "tests" / "morvane_syscommand.exe";
+    ASSERT_TRUE(fs::exists(sender)) << sender;
+    fs::copy_file(sender, fs::path(desk.Folder()) / "syscommand.exe");
     prefix = desk.Folder() + "/wine-prefix";
     ASSERT_TRUE(desk.Run({WINE_PREFIX_SCRIPT, "start", prefix, WINE64})) << "the Wine prefix was not made";
   }
@@ -56,13 +106,15 @@ class WineWalkThrough : public ::testing::TestWithParam<TWindowManagerMode> {
     if (!prefix.empty()) desk.Run({WINE_PREFIX_SCRIPT, "stop", prefix, WINE64});
   }
 
-  // Starts a Windows program of the prefix, in the session's folder.
-  pid_t StartWindowsProgram(const std::string& Exe) {
+  // The environment of a Windows program of the prefix.
+  std::vector<std::string> WineEnvironment() const {
     const char* path = std::getenv("PATH");
-    return desk.Start({WINE64, Exe}, {"WINEPREFIX=" + prefix, "WINEDEBUG=-all",
-                                      "PATH=" + fs::path(WINE64).parent_path().string() + ":" +
-                                          (path ? path : "/usr/bin:/bin")});
+    return {"WINEPREFIX=" + prefix, "WINEDEBUG=-all",
+            "PATH=" + fs::path(WINE64).parent_path().string() + ":" + (path ? path : "/usr/bin:/bin")};
   }
+
+  // Starts a Windows program of the prefix, in the session's folder.
+  pid_t StartWindowsProgram(const std::string& Exe) { return desk.Start({WINE64, Exe}, WineEnvironment()); }
 
   DesktopSession desk;
   fs::path program;
@@ -151,14 +203,42 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   EXPECT_TRUE(desk.WaitUntilGone(menu)) << "Escape left the menu open";
 
   // A right click on the caption shows the window's system menu, the
-  // system's own; Escape closes it.
+  // system's own, with what the window has: Move, Size and Close. The main
+  // window has no maximise (nor minimise) box: Maximize is greyed, and
+  // clicking it anyway does nothing; Escape closes the menu.
   before = desk.VisibleWindows();
   desk.Run({"xdotool", "mousemove", std::to_string(at.X + 300), std::to_string(at.Y + kCaptionY), "click", "3"});
   const std::string systemMenu = desk.NewWindowSince(before, 4000);
-  EXPECT_FALSE(systemMenu.empty()) << "no system menu after a right click on the caption";
+  ASSERT_FALSE(systemMenu.empty()) << "no system menu after a right click on the caption";
+  const TWindowGeometry menuAt = desk.Geometry(systemMenu);
+  desk.MoveMouse(menuAt.X + menuAt.Width + 40, menuAt.Y + menuAt.Height + 40);
   keep("07b-system-menu");
+  auto menuShot = desk.ScreenShot("system-menu");
+  ASSERT_TRUE(menuShot);
+  const std::vector<TMenuItem> items =
+      MenuItems(desk.RegionOf(*menuShot, menuAt.X, menuAt.Y, menuAt.Width, menuAt.Height), menuAt.Width,
+                menuAt.Height);
+  // Restore, Move, Size, Minimize, Maximize, Close, and Wine's own About Wine.
+  EXPECT_EQ(EnabledOf(items), (std::vector<bool>{false, true, true, false, false, true, true}));
+  if (items.size() > 4) {
+    desk.Click(menuAt.X + menuAt.Width / 2, menuAt.Y + items[4].Middle);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(desk.IsShown(systemMenu)) << "a click on the greyed Maximize closed the menu";
+  }
   desk.Key("Escape");
-  EXPECT_TRUE(systemMenu.empty() || desk.WaitUntilGone(systemMenu)) << "Escape left the system menu open";
+  EXPECT_TRUE(desk.WaitUntilGone(systemMenu)) << "Escape left the system menu open";
+  // Another program's Maximize changes nothing either.
+  EXPECT_TRUE(desk.Run({WINE64, (fs::path(desk.Folder()) / "syscommand.exe").string(), "Morvane",
+                        std::to_string(0xF030)},
+                       WineEnvironment()))
+      << "the window titled Morvane was not sent Maximize";
+  std::this_thread::sleep_for(300ms);
+  keep("07c-maximize-refused");
+  const TWindowGeometry same = desk.Geometry(window);
+  EXPECT_EQ(same.Width, 574);
+  EXPECT_EQ(same.Height, 575);
+  EXPECT_EQ(same.X, at.X);
+  EXPECT_EQ(same.Y, at.Y);
 
   // The caption drags the window (the system's own move).
   desk.Drag(at.X + 300, at.Y + kCaptionY, at.X + 360, at.Y + kCaptionY + 40);
