@@ -1,12 +1,6 @@
 #include "DeviceContext.h"
 
-#include <cmath>
-
-namespace {
-// Where the painter's aliased fills put an edge at layout X: a half
-// device pixel rounds up.
-int DeviceEdge(int X, double Scale) { return static_cast<int>(std::floor(X * Scale + 0.5)); }
-}  // namespace
+#include "core/DevicePixels.h"
 
 QSize TSurface::LogicalSize() const {
   const double s = Scale();

@@ -4,13 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "GdiBridge.h"
+#include "core/DevicePixels.h"
 #include "core/Exceptions.h"
-
-namespace {
-// Where a fill puts an edge at layout X: a half device pixel rounds up.
-int DeviceEdge(int X, double Scale) { return static_cast<int>(std::floor(X * Scale + 0.5)); }
-}  // namespace
+#include "GdiBridge.h"
 
 TSurface::~TSurface() { Free(); }
 
@@ -86,8 +82,7 @@ TSize TSurface::LogicalSize() const {
 
 TRect TSurface::DeviceRect(const TRect& R) const {
   if (scale_ == 1) return R;
-  return {DeviceEdge(R.Left, scale_), DeviceEdge(R.Top, scale_), DeviceEdge(R.Right, scale_),
-          DeviceEdge(R.Bottom, scale_)};
+  return ::DeviceRect(R, scale_);
 }
 
 void TSurface::Apply(const TDeviceContext* Context) {

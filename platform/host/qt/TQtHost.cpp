@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "ScanCodeKeys.h"
+#include "core/DevicePixels.h"
 #include "host/HostFailure.h"
 #include "TXcbLibrary.h"
 #include "TQtAccessibility.h"
@@ -92,14 +93,16 @@ Qt::CursorShape ShapeOf(TCursor c) {
   }
 }
 
-// The points of a mouse event: the screen point, and the point in the
-// window measured from where the event shows the window's origin (the
-// screen point less the local one, rounded once, so that at a fractional
-// density both stay whole pixels apart by exactly that origin).
-void SetPoints(THostMouseEvent& M, QPointF Local, QPointF Global) {
+// The points of a mouse event: the layout pixel of the window that holds
+// the device pixel under the pointer (the rounding the canvas draws with),
+// and the screen point as the window's origin (the screen point less the
+// local one, rounded once) plus that: at any density the two stay whole
+// pixels apart by exactly that origin.
+void SetPoints(THostMouseEvent& M, QPointF Local, QPointF Global, double Ratio) {
   const QPoint origin = (Global - Local).toPoint();
-  M.Screen = {static_cast<int>(std::floor(Global.x())), static_cast<int>(std::floor(Global.y()))};
-  M.Pos = M.Screen - TPoint{origin.x(), origin.y()};
+  M.Pos = {LayoutPixelAt(static_cast<int>(std::floor(Local.x() * Ratio + 1e-6)), Ratio),
+           LayoutPixelAt(static_cast<int>(std::floor(Local.y() * Ratio + 1e-6)), Ratio)};
+  M.Screen = M.Pos + TPoint{origin.x(), origin.y()};
 }
 
 // The buttons and menu a window manager gives a framed window: those its
@@ -183,7 +186,7 @@ class TQtHostWindow : public QRasterWindow {
   void wheelEvent(QWheelEvent* e) override {
     THostMouseEvent m;
     m.Kind = hmWheel;
-    SetPoints(m, e->position(), e->globalPosition());
+    SetPoints(m, e->position(), e->globalPosition(), devicePixelRatio());
     m.Shift = ShiftOf(e->modifiers(), e->buttons());
     m.WheelDelta = e->angleDelta().y();
     Send([&](IHostListener* l) { l->HostMouse(id_, m); });
@@ -225,7 +228,7 @@ class TQtHostWindow : public QRasterWindow {
     THostMouseEvent m;
     m.Kind = kind;
     m.Button = ButtonOf(e->button());
-    SetPoints(m, e->position(), e->globalPosition());
+    SetPoints(m, e->position(), e->globalPosition(), devicePixelRatio());
     Qt::MouseButtons held = e->buttons();
     m.Shift = ShiftOf(e->modifiers(), held);
     Send([&](IHostListener* l) { l->HostMouse(id_, m); });

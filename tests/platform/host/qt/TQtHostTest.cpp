@@ -93,6 +93,8 @@ class Recorder : public IHostListener {
   void HostCaptureLost(THostWindow) override {}
   void HostModalLoop(THostWindow) override {}
   void HostSystemCommand(THostWindow, int, TPoint) override {}
+  void HostDensityChanged(THostWindow) override {}
+  std::optional<TRect> HostMaximizedBounds(THostWindow) override { return std::nullopt; }
   void HostFailure(std::exception_ptr Failure) override {
     try {
       std::rethrow_exception(Failure);
@@ -141,15 +143,17 @@ TEST_F(QtHostEvents, AltGrIsNotAltAndAFailingHandlerIsReported) {
   EXPECT_EQ(recorder.failures, (std::vector<std::string>{"key handler failed"}));
 }
 
-// A mouse event's window point is its screen point less the window's origin
-// as the event shows it, so the two always agree on where the window is.
+// A mouse event's window point is the layout pixel the canvas drew the
+// pixel under the pointer as; its screen point is the window's origin as
+// the event shows it (rounded once) plus that, so the two always agree on
+// where the window is.
 TEST_F(QtHostEvents, AMouseEventsPointsAgreeOnTheWindowsOrigin) {
-  // Points of a window whose origin is (300.4, 200.6) at a fractional density.
+  // Points of a window whose origin is (300.4, 200.6).
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(20.7, 10.2), QPointF(321.1, 210.8), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &press);
   ASSERT_EQ(recorder.mice.size(), 1u);
   const THostMouseEvent& m = recorder.mice[0];
-  EXPECT_EQ(m.Screen, (TPoint{321, 210}));
+  EXPECT_EQ(m.Pos, (TPoint{20, 10}));
   EXPECT_EQ(m.Screen - m.Pos, (TPoint{300, 201}));
 }
