@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The Wine prefix of a Windows test run.
-#   wine-prefix.sh start PREFIX WINE64  makes PREFIX anew, starts its
+#   wine-prefix.sh start PREFIX WINE64 [DPI]
+#                                       makes PREFIX anew, starts its
 #                                       wineserver (persistent) and
-#                                       Wine's helper processes
+#                                       Wine's helper processes; DPI is
+#                                       the screen's density (96 if not
+#                                       given)
 #   wine-prefix.sh stop PREFIX WINE64   stops that wineserver and every
 #                                       process of the prefix
 # Wine's own processes get no descriptor of the caller: the persistent
@@ -13,6 +16,7 @@ set -euo pipefail
 action=$1
 export WINEPREFIX=$2
 wine64=$3
+dpi=${4:-96}
 wineserver=$(dirname "$wine64")/wineserver
 export WINEDEBUG=-all
 # No offer to install Wine's .NET and HTML engines into the new prefix.
@@ -56,6 +60,10 @@ case "$action" in
     substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
     detached "$wine64" reg add "$substitutes" /v Arial /t REG_SZ /d "Liberation Sans" /f
     detached "$wine64" reg add "$substitutes" /v "Segoe UI" /t REG_SZ /d "Liberation Sans" /f
+    # The screen's density, which programs read as they start.
+    if [ "$dpi" != 96 ]; then
+      detached "$wine64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+    fi
     echo "Wine prefix ready: $WINEPREFIX"
     ;;
   stop)

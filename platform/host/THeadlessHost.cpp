@@ -313,6 +313,18 @@ void THeadlessHost::RequestClose(THostWindow Window) {
   if (listener_ && windows_.count(Window)) listener_->HostCloseRequest(Window);
 }
 
+double THeadlessHost::DevicePixelRatio(THostWindow Window) const {
+  auto it = windows_.find(Window);
+  return it != windows_.end() && it->second.Ratio > 0 ? it->second.Ratio : devicePixelRatio_;
+}
+
+void THeadlessHost::ChangeDensity(THostWindow Window, double Ratio) {
+  auto it = windows_.find(Window);
+  if (it == windows_.end()) return;
+  it->second.Ratio = Ratio;
+  if (listener_) listener_->HostDensityChanged(Window);
+}
+
 void THeadlessHost::SendSystemCommand(THostWindow Window, int Command, TPoint Screen) {
   if (listener_ && windows_.count(Window)) listener_->HostSystemCommand(Window, Command, Screen);
 }

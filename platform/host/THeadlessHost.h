@@ -31,6 +31,7 @@ class THeadlessHost : public IHost {
     // Presents made before the window last went on screen; -1 before that.
     int PresentsAtMap = -1;
     const TBitmap* Buffer = nullptr;
+    double Ratio = 0;  // 0: the screen's
   };
 
   THeadlessHost();
@@ -68,7 +69,7 @@ class THeadlessHost : public IHost {
     return SystemMenu(Window, Screen, Enabled);
   }
   std::vector<TMonitor> Monitors() const override { return monitors_; }
-  double DevicePixelRatio() const override { return devicePixelRatio_; }
+  double DevicePixelRatio(THostWindow Window) const override;
   TPoint CursorPos() const override { return cursor_; }
   bool IsKeyDown(uint16_t Key) const override;
   void ProcessEvents(int TimeoutMs) override;
@@ -85,6 +86,9 @@ class THeadlessHost : public IHost {
   void SetMonitors(std::vector<TMonitor> Monitors) { monitors_ = std::move(Monitors); }
   // Set before the application starts, as a screen's density is.
   void SetDevicePixelRatio(double Ratio) { devicePixelRatio_ = Ratio; }
+  // The window goes to a screen of another density, as a desktop that
+  // gives each screen its own tells it.
+  void ChangeDensity(THostWindow Window, double Ratio);
 
   void MoveMouse(TPoint Screen);
   void PressMouse(TMouseButton Button = mbLeft, bool DoubleClick = false);

@@ -90,6 +90,12 @@ class IHostListener {
   // SC_SIZE, SC_CLOSE): the window decides whether it has it now. Screen
   // is the pointer's point where the command came from the mouse.
   virtual void HostSystemCommand(THostWindow Window, int Command, TPoint Screen) = 0;
+  // The window's density changed (it went to a screen of another one, or
+  // the screen's changed): it is drawn anew at DevicePixelRatio(Window).
+  virtual void HostDensityChanged(THostWindow Window) = 0;
+  // Where the window lies maximised, as its form decides; nothing for a
+  // window without a form (the host then takes its screen's work area).
+  virtual std::optional<TRect> HostMaximizedBounds(THostWindow Window) = 0;
   // A failure escaped the handling of one of the desktop's events; it must
   // not unwind through the desktop's loop, so the listener reports it.
   virtual void HostFailure(std::exception_ptr Failure) = 0;
@@ -139,9 +145,10 @@ class IHost {
   virtual std::optional<int> TrackSystemMenu(THostWindow Window, TPoint Screen,
                                              const std::function<bool(int)>& Enabled) = 0;
   virtual std::vector<TMonitor> Monitors() const = 0;
-  // Device pixels per layout pixel (96 per inch) on the screen: windows are
-  // laid out in layout pixels and drawn at the device's resolution.
-  virtual double DevicePixelRatio() const = 0;
+  // Device pixels per layout pixel (96 per inch) of a window: windows are
+  // laid out in layout pixels and drawn at the density of the screen they
+  // are on. Window 0 asks for the primary screen's.
+  virtual double DevicePixelRatio(THostWindow Window) const = 0;
   virtual TPoint CursorPos() const = 0;
   virtual bool IsKeyDown(uint16_t Key) const = 0;
   // Handles the events that are waiting; with TimeoutMs > 0 first waits up

@@ -106,8 +106,9 @@ constexpr uint8_t kKeyToggled = 0x01;
 
 TWindowManager::TWindowManager(IHost& Host) : host_(Host) {
   host_.SetAccessibleTree(&accessibility_);
-  // What widgets draw off screen is as dense as the screen.
-  TBitmap::SetScreenScale(host_.DevicePixelRatio());
+  // What widgets draw off screen is as dense as the screen, and then as
+  // the window being painted.
+  TBitmap::SetScreenScale(host_.DevicePixelRatio(0));
 }
 TWindowManager::~TWindowManager() { host_.SetAccessibleTree(nullptr); }
 
@@ -185,9 +186,13 @@ void TWindowManager::PaintWindow(TWinControl* TopLevel) {
   if (!w) return;
   w->scheduled = false;
   if (!TopLevel->Showing() || TopLevel->Width() <= 0 || TopLevel->Height() <= 0) return;
+  const double ratio = host_.DevicePixelRatio(w->host);
+  TBitmap::SetScreenScale(ratio);
   if (!w->buffer) w->buffer = std::make_unique<TBitmap>();
-  w->buffer->SetScale(host_.DevicePixelRatio());
-  if (w->buffer->Width() != TopLevel->Width() || w->buffer->Height() != TopLevel->Height()) {
+  // A window on a screen of another density is drawn anew, all of it.
+  if (w->buffer->Scale() != ratio || w->buffer->Width() != TopLevel->Width() ||
+      w->buffer->Height() != TopLevel->Height()) {
+    w->buffer->SetScale(ratio);
     w->buffer->SetSize(TopLevel->Width(), TopLevel->Height());
     TopLevel->NotifyChildrenShowing();
     w->scheduled = false;
@@ -675,6 +680,20 @@ void TWindowManager::HostSystemCommand(THostWindow HostWin, int Command, TPoint 
   auto* form = dynamic_cast<TCustomForm*>(TopLevelOf(HostWin));
   if (!form || !Application) return;
   Application->Guarded([&] { form->Perform(WM_SYSCOMMAND, Command, PointToLParam(Screen)); });
+}
+
+void TWindowManager::HostDensityChanged(THostWindow HostWin) {
+  Window* w = Find(HostWin);
+  if (!w || !Application) return;
+  Application->Guarded([&] { w->control->NotifyChildrenShowing(); });
+}
+
+std::optional<TRect> TWindowManager::HostMaximizedBounds(THostWindow HostWin) {
+  auto* form = dynamic_cast<TCustomForm*>(TopLevelOf(HostWin));
+  if (!form || !Application) return std::nullopt;
+  std::optional<TRect> bounds;
+  Application->Guarded([&] { bounds = form->MaximizedBounds(); });
+  return bounds;
 }
 
 void TWindowManager::HostModalLoop(THostWindow) {

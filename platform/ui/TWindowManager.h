@@ -113,6 +113,8 @@ class TWindowManager : public IHostListener {
   void HostActivated(THostWindow Window, bool Active) override;
   void HostCaptureLost(THostWindow Window) override;
   void HostSystemCommand(THostWindow Window, int Command, TPoint Screen) override;
+  void HostDensityChanged(THostWindow Window) override;
+  std::optional<TRect> HostMaximizedBounds(THostWindow Window) override;
   void HostModalLoop(THostWindow Window) override;
   void HostFailure(std::exception_ptr Failure) override;
 

@@ -123,6 +123,12 @@ class TQtHostWindow : public QRasterWindow {
     SetOwned(p.Transient != 0);
     setTitle(QString::fromStdString(p.Title));
     Place(ToQRect(p.Bounds));
+    // On a screen of another density the window is drawn anew.
+    QObject::connect(this, &QWindow::screenChanged, [this](QScreen*) {
+      if (devicePixelRatio() == ratio_) return;
+      ratio_ = devicePixelRatio();
+      Send([&](IHostListener* l) { l->HostDensityChanged(id_); });
+    });
   }
 
   // An owned form is a dialog of its owner: kept above it, and left out of
@@ -260,6 +266,7 @@ class TQtHostWindow : public QRasterWindow {
   TQtHost& host_;
   THostWindow id_;
   THostWindowParams params_;
+  double ratio_ = devicePixelRatio();
 };
 
 struct TQtHost::Waker {
@@ -438,7 +445,8 @@ std::vector<TMonitor> TQtHost::Monitors() const {
   return out;
 }
 
-double TQtHost::DevicePixelRatio() const {
+double TQtHost::DevicePixelRatio(THostWindow Window) const {
+  if (TQtHostWindow* w = Find(Window)) return w->devicePixelRatio();
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->devicePixelRatio() : 1.0;
 }

@@ -44,7 +44,7 @@ class TQtHost : public IHost {
     return std::nullopt;
   }
   std::vector<TMonitor> Monitors() const override;
-  double DevicePixelRatio() const override;
+  double DevicePixelRatio(THostWindow Window) const override;
   TPoint CursorPos() const override;
   bool IsKeyDown(uint16_t Key) const override;
   bool WindowManagerRuns() const override;

@@ -33,9 +33,9 @@ constexpr TEventKind kEvents[] = {
 }  // namespace
 
 TWinAccessibility::TWinAccessibility(std::function<HWND(THostWindow)> WindowOf,
-                                     std::function<double()> DevicePixelRatio,
+                                     std::function<TPixelMap(THostWindow)> PixelsOf,
                                      std::function<void(std::exception_ptr)> Failed)
-    : windowOf_(std::move(WindowOf)), ratio_(std::move(DevicePixelRatio)), failed_(std::move(Failed)) {
+    : windowOf_(std::move(WindowOf)), pixelsOf_(std::move(PixelsOf)), failed_(std::move(Failed)) {
   // LresultFromObject marshals through COM, and readers in other
   // processes call in through this thread's apartment. A thread that
   // already joined one keeps it.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/DevicePixels.h"
 #include "ui/IAccessibleTree.h"
 #include "core/win32/WindowsApi.h"
 
@@ -24,11 +25,12 @@ class TWinAccessibleObject;
 // gone; they hold it weakly, so it is made with std::make_shared.
 class TWinAccessibility : public std::enable_shared_from_this<TWinAccessibility> {
  public:
-  // WindowOf finds the HWND of a host window (nullptr when gone);
-  // DevicePixelRatio gives device pixels per layout pixel (the tree's
-  // rectangles are layout pixels, a reader's are the screen's); Failed
-  // reports a failure, which must not unwind into COM or the system.
-  TWinAccessibility(std::function<HWND(THostWindow)> WindowOf, std::function<double()> DevicePixelRatio,
+  // WindowOf finds the HWND of a host window (nullptr when gone); PixelsOf
+  // gives a window's layout and device pixels (the tree's rectangles are
+  // layout pixels, a reader's are the screen's device pixels, and each
+  // window has its own density); Failed reports a failure, which must not
+  // unwind into COM or the system.
+  TWinAccessibility(std::function<HWND(THostWindow)> WindowOf, std::function<TPixelMap(THostWindow)> PixelsOf,
                     std::function<void(std::exception_ptr)> Failed);
   ~TWinAccessibility();
   TWinAccessibility(const TWinAccessibility&) = delete;
@@ -37,7 +39,7 @@ class TWinAccessibility : public std::enable_shared_from_this<TWinAccessibility>
   IAccessibleTree* Tree() const { return tree_; }
   void SetTree(IAccessibleTree* Tree) { tree_ = Tree; }
   HWND WindowOf(THostWindow Window) const { return windowOf_(Window); }
-  double DevicePixelRatio() const { return ratio_(); }
+  TPixelMap PixelsOf(THostWindow Window) const { return pixelsOf_(Window); }
   void Report(std::exception_ptr Failure) const;
 
   // The host's window procedure hands every message of Window here first:
@@ -80,7 +82,7 @@ class TWinAccessibility : public std::enable_shared_from_this<TWinAccessibility>
   void Sweep();
 
   std::function<HWND(THostWindow)> windowOf_;
-  std::function<double()> ratio_;
+  std::function<TPixelMap(THostWindow)> pixelsOf_;
   std::function<void(std::exception_ptr)> failed_;
   IAccessibleTree* tree_ = nullptr;
   bool uninitialize_ = false;

@@ -87,14 +87,6 @@ bool IsBelow(const IAccessibleTree& Tree, const TAccessibleNode& Node, const TAc
   return false;
 }
 
-// The device pixel of a layout edge, where the canvas puts it: an edge at
-// half a device pixel goes to the pixel after it.
-LONG DeviceEdge(int Layout, double Ratio) { return static_cast<LONG>(std::floor(Layout * Ratio + 0.5)); }
-
-// The layout pixel whose device pixels hold Device, the inverse of
-// DeviceEdge: DeviceEdge(e) <= Device < DeviceEdge(e + 1).
-int LayoutPixel(LONG Device, double Ratio) { return static_cast<int>(std::ceil((Device + 0.5) / Ratio)) - 1; }
-
 VARIANT SelfId() {
   VARIANT self;
   VariantInit(&self);
@@ -388,13 +380,13 @@ HRESULT TWinAccessibleObject::accLocation(LONG* Left, LONG* Top, LONG* Width, LO
   return Guarded([&]() -> HRESULT {
     TAsked asked;
     if (HRESULT r = Ask(ChildId, asked); FAILED(r)) return r;
-    const TRect rect = asked.Tree->Rect(asked.Node);
-    const double ratio = asked.Owner->DevicePixelRatio();
-    assert(ratio > 0);
-    *Left = DeviceEdge(rect.Left, ratio);
-    *Top = DeviceEdge(rect.Top, ratio);
-    *Width = DeviceEdge(rect.Right, ratio) - *Left;
-    *Height = DeviceEdge(rect.Bottom, ratio) - *Top;
+    // Each edge where the window's canvas draws it.
+    const TPixelMap pixels = asked.Owner->PixelsOf(asked.Tree->WindowOf(asked.Node));
+    const TRect rect = pixels.ToDevice(asked.Tree->Rect(asked.Node));
+    *Left = rect.Left;
+    *Top = rect.Top;
+    *Width = rect.Width();
+    *Height = rect.Height();
     return S_OK;
   });
 }
@@ -433,9 +425,8 @@ HRESULT TWinAccessibleObject::accHitTest(LONG X, LONG Y, VARIANT* Found) {
   return Guarded([&]() -> HRESULT {
     TAsked asked;
     if (HRESULT r = Ask(SelfId(), asked); FAILED(r)) return r;
-    const double ratio = asked.Owner->DevicePixelRatio();
-    assert(ratio > 0);
-    const TPoint point{LayoutPixel(X, ratio), LayoutPixel(Y, ratio)};
+    // The layout pixel whose device pixels hold the point.
+    const TPoint point = asked.Owner->PixelsOf(asked.Tree->WindowOf(asked.Node)).ToLayout(TPoint{X, Y});
     if (TAccessibleNode child = asked.Tree->ChildAt(asked.Node, point); child.Valid())
       return PutObject(Found, asked.Owner->Object(child));
     if (!asked.Tree->Rect(asked.Node).Contains(point)) return S_FALSE;

@@ -1,7 +1,5 @@
 #include "TWinHost.h"
 
-#include <cmath>
-
 #include "TWinAccessibility.h"
 #include "host/HostFailure.h"
 #include "TWinHostWindow.h"
@@ -9,14 +7,6 @@
 #include "ui/Messages.h"
 
 namespace {
-
-// Device pixels per layout pixel: the screen's density against 96 per inch.
-double ScreenScale() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi / 96.0 : 1.0;
-}
 
 // An icon from the bytes of a PNG or BMP file (GDI+ decodes them), or
 // nullptr when they are not one.
@@ -36,11 +26,15 @@ HICON IconFromImage(std::span<const uint8_t> Image) {
 
 }  // namespace
 
-TWinHost::TWinHost()
-    : scale_(ScreenScale()),
-      accessibility_(std::make_shared<TWinAccessibility>([this](THostWindow Window) { return Handle(Window); },
-                                                         [this] { return scale_; },
-                                                         [this](std::exception_ptr Failure) { ReportFailure(Failure); })) {}
+TWinHost::TWinHost(std::unique_ptr<TWinDisplay> Display)
+    : display_(std::move(Display)),
+      accessibility_(std::make_shared<TWinAccessibility>(
+          [this](THostWindow Window) { return Handle(Window); },
+          [this](THostWindow Window) {
+            TWinHostWindow* w = Find(Window);
+            return w ? w->Pixels() : TPixelMap{};
+          },
+          [this](std::exception_ptr Failure) { ReportFailure(Failure); })) {}
 
 TWinHost::~TWinHost() {
   accessibility_->SetTree(nullptr);
@@ -49,16 +43,16 @@ TWinHost::~TWinHost() {
   while (!windows_.empty()) DestroyWindow(windows_.begin()->first);
 }
 
-int TWinHost::ToDevice(int Layout) const { return static_cast<int>(std::lround(Layout * scale_)); }
-int TWinHost::FromDevice(int Device) const { return static_cast<int>(std::lround(Device / scale_)); }
-TRect TWinHost::ToDevice(const TRect& R) const {
-  return {ToDevice(R.Left), ToDevice(R.Top), ToDevice(R.Right), ToDevice(R.Bottom)};
+const TScreenMap& TWinHost::Screens() const {
+  if (!screens_) screens_.emplace(display_->Screens());
+  return *screens_;
 }
-TRect TWinHost::FromDevice(const TRect& R) const {
-  return {FromDevice(R.Left), FromDevice(R.Top), FromDevice(R.Right), FromDevice(R.Bottom)};
-}
-TPoint TWinHost::FromDevice(TPoint P) const {
-  return {static_cast<int>(std::floor(P.X / scale_)), static_cast<int>(std::floor(P.Y / scale_))};
+
+double TWinHost::DevicePixelRatio(THostWindow Window) const {
+  if (TWinHostWindow* w = Find(Window)) return w->Ratio();
+  for (const TDeviceScreen& s : Screens().Screens())
+    if (s.Primary) return s.Ratio;
+  return TWinDisplay::SystemRatio();
 }
 
 TWinHostWindow* TWinHost::Find(THostWindow Window) const {
@@ -75,7 +69,15 @@ void TWinHost::ReportFailure(std::exception_ptr Failure) { ReportHostFailure(lis
 
 THostWindow TWinHost::CreateWindow(const THostWindowParams& Params) {
   const THostWindow id = nextId_++;
-  windows_[id] = std::make_unique<TWinHostWindow>(*this, id, Params, Handle(Params.Transient));
+  // In the map, empty, while it is made: what the window handles as it is
+  // made finds it alive.
+  std::unique_ptr<TWinHostWindow>& slot = windows_[id];
+  try {
+    slot = std::make_unique<TWinHostWindow>(*this, id, Params, Handle(Params.Transient));
+  } catch (...) {
+    windows_.erase(id);
+    throw;
+  }
   return id;
 }
 
@@ -88,10 +90,10 @@ void TWinHost::DestroyWindow(THostWindow Window) {
   // The system destroys owned windows with their owner; the program's
   // (a hint shown over a closing modal form) live on, owned by the owner's
   // owner.
-  if (const HWND going = w->Handle()) {
+  if (const HWND going = w ? w->Handle() : nullptr) {
     const HWND heir = GetWindow(going, GW_OWNER);
     for (auto& [id, other] : windows_)
-      if (other->Handle() && GetWindow(other->Handle(), GW_OWNER) == going) other->SetOwner(heir);
+      if (other && other->Handle() && GetWindow(other->Handle(), GW_OWNER) == going) other->SetOwner(heir);
   }
 }
 
@@ -127,7 +129,7 @@ void TWinHost::SetMask(THostWindow Window, const TRegion* Region) {
     // The system takes the region over; it is made in device pixels.
     shape = CreateRectRgn(0, 0, 0, 0);
     for (const TRect& r : Region->Rects()) {
-      const TRect d = ToDevice(r);
+      const TRect d = DeviceRect(r, w->Ratio());
       HRGN part = CreateRectRgn(d.Left, d.Top, d.Right, d.Bottom);
       CombineRgn(shape, shape, part, RGN_OR);
       DeleteObject(part);
@@ -204,34 +206,18 @@ std::optional<int> TWinHost::TrackSystemMenu(THostWindow Window, TPoint Screen,
   SetForegroundWindow(hwnd);
   // No notifications: they would let the system set the items' states.
   w->SetModalLoop(true);
-  const int chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, ToDevice(Screen.X),
-                                      ToDevice(Screen.Y), hwnd, nullptr);
+  const TPoint at = Screens().ToDevice(Screen);
+  const int chosen = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.X, at.Y, hwnd, nullptr);
   if (TWinHostWindow* still = Find(Window)) still->SetModalLoop(false);
   return chosen;
 }
 
-std::vector<TMonitor> TWinHost::Monitors() const {
-  TMonitorList list{this, {}};
-  EnumDisplayMonitors(nullptr, nullptr, &TWinHost::AddMonitor, reinterpret_cast<LPARAM>(&list));
-  return list.monitors;
-}
-
-BOOL CALLBACK TWinHost::AddMonitor(HMONITOR Monitor, HDC, LPRECT, LPARAM Data) {
-  auto& list = *reinterpret_cast<TMonitorList*>(Data);
-  MONITORINFO info{sizeof info};
-  if (!GetMonitorInfoW(Monitor, &info)) return TRUE;
-  const RECT& b = info.rcMonitor;
-  const RECT& a = info.rcWork;
-  list.monitors.push_back({list.host->FromDevice(TRect{b.left, b.top, b.right, b.bottom}),
-                           list.host->FromDevice(TRect{a.left, a.top, a.right, a.bottom}),
-                           (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
-  return TRUE;
-}
+std::vector<TMonitor> TWinHost::Monitors() const { return Screens().Monitors(); }
 
 TPoint TWinHost::CursorPos() const {
   POINT p{};
   GetCursorPos(&p);
-  return FromDevice(TPoint{p.x, p.y});
+  return Screens().ToLayout(TPoint{p.x, p.y});
 }
 
 // As of the message being handled, as a window procedure sees it.

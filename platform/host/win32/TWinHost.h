@@ -7,8 +7,11 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "host/TScreenMap.h"
 #include "ui/IHost.h"
+#include "TWinDisplay.h"
 #include "core/win32/WindowsApi.h"
 
 class TWinAccessibility;
@@ -16,7 +19,9 @@ class TWinHostWindow;
 
 class TWinHost : public IHost {
  public:
-  TWinHost();
+  // Display: what the system says of its screens and densities; tests
+  // give one of their own.
+  explicit TWinHost(std::unique_ptr<TWinDisplay> Display = std::make_unique<TWinDisplay>());
   ~TWinHost() override;
   TWinHost(const TWinHost&) = delete;
   TWinHost& operator=(const TWinHost&) = delete;
@@ -43,7 +48,7 @@ class TWinHost : public IHost {
   std::optional<int> TrackSystemMenu(THostWindow Window, TPoint Screen,
                                      const std::function<bool(int)>& Enabled) override;
   std::vector<TMonitor> Monitors() const override;
-  double DevicePixelRatio() const override { return scale_; }
+  double DevicePixelRatio(THostWindow Window) const override;
   TPoint CursorPos() const override;
   bool IsKeyDown(uint16_t Key) const override;
   void ProcessEvents(int TimeoutMs) override;
@@ -63,29 +68,22 @@ class TWinHost : public IHost {
   // Whether the host itself is releasing the mouse (the loss is no news).
   bool Releasing() const { return releasing_; }
 
-  // Layout pixels to device pixels and back.
-  int ToDevice(int Layout) const;
-  int FromDevice(int Device) const;
-  TRect ToDevice(const TRect& R) const;
-  TRect FromDevice(const TRect& R) const;
-  TPoint FromDevice(TPoint P) const;
+  // The screens, read once and again after the system says they changed.
+  const TScreenMap& Screens() const;
+  void ScreensChanged() { screens_.reset(); }
+  const TWinDisplay& Display() const { return *display_; }
 
  private:
   TWinHostWindow* Find(THostWindow Window) const;
   // Sends the window a move or size command from the pointer's place: the
   // system's loop runs until the button goes up.
   bool RunSystemLoop(THostWindow Window, WPARAM Command);
-  // EnumDisplayMonitors' callback (a stdcall function on 32-bit Windows).
-  struct TMonitorList {
-    const TWinHost* host;
-    std::vector<TMonitor> monitors;
-  };
-  static BOOL CALLBACK AddMonitor(HMONITOR Monitor, HDC, LPRECT, LPARAM Data);
 
+  std::unique_ptr<TWinDisplay> display_;
+  mutable std::optional<TScreenMap> screens_;
   IHostListener* listener_ = nullptr;
   std::map<THostWindow, std::unique_ptr<TWinHostWindow>> windows_;
   THostWindow nextId_ = 1;
-  double scale_ = 1;
   bool releasing_ = false;
   std::shared_ptr<TWinAccessibility> accessibility_;
 };

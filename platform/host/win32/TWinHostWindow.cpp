@@ -1,8 +1,9 @@
 #include "TWinHostWindow.h"
 
-#include <cmath>
+#include <optional>
 #include <utility>
 
+#include "MaximizedPlacement.h"
 #include "TWinAccessibility.h"
 #include "TWinHost.h"
 #include "core/Exceptions.h"
@@ -20,6 +21,8 @@ constexpr wchar_t kShadowClassName[] = L"MorvaneShadowWindow";
 // its period: a frame at 60 per second.
 constexpr UINT_PTR kModalLoopTimer = 1;
 constexpr UINT kModalLoopMs = 16;
+// Windows 7's message of a new density (the SDK names it from Windows 7 on).
+constexpr UINT kDpiChanged = 0x02E0;
 
 // The kit's two window classes: double clicks reported, and one with the
 // system's drop shadow. The class icon is the program's own (resource 1).
@@ -127,6 +130,7 @@ TWinHostWindow::TWinHostWindow(TWinHost& Host, THostWindow Id, const THostWindow
   hwnd_ = CreateWindowExW(s.exStyle, WindowClass(Params.DropShadow), title.c_str(), s.style, 0, 0, 0, 0, Owner,
                           nullptr, GetModuleHandleW(nullptr), this);
   if (!hwnd_) throw EPlatformError("The system refused to make a window (error " + std::to_string(GetLastError()) + ")");
+  ratio_ = host_.Display().WindowRatio(hwnd_);
   SetBounds(Params.Bounds);
 }
 
@@ -186,15 +190,49 @@ LRESULT TWinHostWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       if (params_.Kind == hwkPopup || params_.Kind == hwkMenu) return MA_NOACTIVATE;
       break;
     case WM_GETMINMAXINFO: {
-      // Maximised, a frameless form fills its monitor's work area.
+      // Maximised, a frameless form lies where the form decides, told as
+      // the system reads it.
       if (params_.Kind != hwkFrameless) break;
-      MONITORINFO m{sizeof m};
-      if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &m)) break;
+      const TScreenMap& screens = host_.Screens();
+      const TRect wanted = MaximizedDeviceBounds();
+      const int monitor = screens.ScreenOfDevice({(wanted.Left + wanted.Right) / 2, (wanted.Top + wanted.Bottom) / 2});
+      if (monitor < 0) break;
+      TRect primary = screens.Screens()[monitor].Bounds;
+      for (const TDeviceScreen& screen : screens.Screens())
+        if (screen.Primary) primary = screen.Bounds;
+      const TMaxPlacement placement = MaxPlacementFor(wanted, screens.Screens()[monitor].Bounds, primary);
       auto* info = reinterpret_cast<MINMAXINFO*>(LParam);
-      info->ptMaxPosition = {m.rcWork.left - m.rcMonitor.left, m.rcWork.top - m.rcMonitor.top};
-      info->ptMaxSize = {m.rcWork.right - m.rcWork.left, m.rcWork.bottom - m.rcWork.top};
+      info->ptMaxPosition = {placement.Position.X, placement.Position.Y};
+      info->ptMaxSize = {placement.Size.cx, placement.Size.cy};
       return 0;
     }
+    case WM_WINDOWPOSCHANGING: {
+      // The system's rule cannot say every maximised size (a monitor larger
+      // than the primary, less its taskbar), and Wine reads it otherwise:
+      // a maximised frameless form is held where the form decides.
+      auto* pos = reinterpret_cast<WINDOWPOS*>(LParam);
+      if (params_.Kind != hwkFrameless || !IsZoomed(hwnd_) || (pos->flags & SWP_NOSIZE && pos->flags & SWP_NOMOVE))
+        break;
+      const TRect wanted = MaximizedDeviceBounds();
+      pos->x = wanted.Left;
+      pos->y = wanted.Top;
+      pos->cx = wanted.Width();
+      pos->cy = wanted.Height();
+      pos->flags &= ~(SWP_NOSIZE | SWP_NOMOVE);
+      return 0;
+    }
+    case kDpiChanged:
+      // The window went to a screen of another density, or its screen's
+      // changed: the suggested rectangle keeps the pointer where it was on
+      // the window.
+      host_.ScreensChanged();
+      ChangeDensity(LOWORD(WParam) / 96.0, *reinterpret_cast<const RECT*>(LParam));
+      return 0;
+    case WM_DISPLAYCHANGE:
+    case WM_SETTINGCHANGE:
+      // Screens, work areas or taskbars changed.
+      host_.ScreensChanged();
+      break;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: Paint(); return 0;
     case WM_SETCURSOR:
@@ -217,8 +255,8 @@ LRESULT TWinHostWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       ScreenToClient(hwnd_, &p);
       THostMouseEvent m;
       m.Kind = hmWheel;
-      m.Pos = host_.FromDevice(TPoint{p.x, p.y});
-      m.Screen = host_.FromDevice(PointOf(LParam));
+      m.Pos = ClientToLayout(p);
+      m.Screen = reported_.TopLeft() + m.Pos;
       m.Shift = ShiftOf(GET_KEYSTATE_WPARAM(WParam), true);
       m.WheelDelta = GET_WHEEL_DELTA_WPARAM(WParam);
       Send([&](IHostListener& l, THostWindow id) { l.HostMouse(id, m); });
@@ -230,7 +268,7 @@ LRESULT TWinHostWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       GetCursorPos(&p);
       THostMouseEvent m;
       m.Kind = hmLeave;
-      m.Screen = host_.FromDevice(TPoint{p.x, p.y});
+      m.Screen = host_.Screens().ToLayout(TPoint{p.x, p.y});
       Send([&](IHostListener& l, THostWindow id) { l.HostMouse(id, m); });
       return 0;
     }
@@ -270,7 +308,7 @@ LRESULT TWinHostWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
         case SC_MOVE:
         case SC_SIZE: {
           if (systemLoop_ || params_.Kind == hwkPopup || params_.Kind == hwkMenu) break;
-          const TPoint screen = host_.FromDevice(PointOf(LParam));
+          const TPoint screen = host_.Screens().ToLayout(PointOf(LParam));
           Send([&](IHostListener& l, THostWindow id) { l.HostSystemCommand(id, static_cast<int>(WParam), screen); });
           return 0;
         }
@@ -326,10 +364,10 @@ void TWinHostWindow::Mouse(THostMouseKind Kind, TMouseButton Button, WPARAM WPar
   THostMouseEvent m;
   m.Kind = Kind;
   m.Button = Button;
-  POINT p{static_cast<int16_t>(LOWORD(LParam)), static_cast<int16_t>(HIWORD(LParam))};
-  m.Pos = host_.FromDevice(TPoint{p.x, p.y});
-  ClientToScreen(hwnd_, &p);
-  m.Screen = host_.FromDevice(TPoint{p.x, p.y});
+  // The layout pixel the canvas drew the device pixel as; the screen point
+  // is the window's corner and that, whole pixels apart.
+  m.Pos = ClientToLayout({static_cast<int16_t>(LOWORD(LParam)), static_cast<int16_t>(HIWORD(LParam))});
+  m.Screen = reported_.TopLeft() + m.Pos;
   m.Shift = ShiftOf(WParam, true);
   Send([&](IHostListener& l, THostWindow id) { l.HostMouse(id, m); });
 }
@@ -389,7 +427,7 @@ void TWinHostWindow::Paint() {
   EndPaint(hwnd_, &ps);
 }
 
-TRect TWinHostWindow::ScreenBounds() const {
+TRect TWinHostWindow::DeviceBounds() const {
   RECT r;
   if (params_.Kind == hwkFramed) {
     GetClientRect(hwnd_, &r);
@@ -397,7 +435,46 @@ TRect TWinHostWindow::ScreenBounds() const {
   } else {
     GetWindowRect(hwnd_, &r);
   }
-  return host_.FromDevice(TRect{r.left, r.top, r.right, r.bottom});
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+// The corner goes where its screen puts it; the size is the window's own,
+// at its density.
+TRect TWinHostWindow::ScreenBounds() const {
+  const TRect d = DeviceBounds();
+  const TRect size = LayoutRect({0, 0, d.Width(), d.Height()}, ratio_);
+  const TPoint corner = host_.Screens().ToLayout(d.TopLeft());
+  return TRect::Bounds(corner.X, corner.Y, size.Width(), size.Height());
+}
+
+TPixelMap TWinHostWindow::Pixels() const { return {reported_.TopLeft(), DeviceBounds().TopLeft(), ratio_}; }
+
+TPoint TWinHostWindow::ClientToLayout(POINT Client) const {
+  return {LayoutPixelAt(Client.x, ratio_), LayoutPixelAt(Client.y, ratio_)};
+}
+
+TRect TWinHostWindow::MaximizedDeviceBounds() const {
+  const TScreenMap& screens = host_.Screens();
+  std::optional<TRect> wanted;
+  if (IHostListener* l = host_.Listener()) wanted = l->HostMaximizedBounds(id_);
+  if (!wanted) {
+    // No form to ask: the work area of the window's screen.
+    const std::vector<TMonitor> monitors = screens.Monitors();
+    const int at = screens.ScreenOfDevice(DeviceBounds().TopLeft());
+    if (at < 0) return DeviceBounds();
+    wanted = monitors[at].WorkareaRect;
+  }
+  return screens.ToDevice(*wanted);
+}
+
+void TWinHostWindow::ChangeDensity(double Ratio, const RECT& Device) {
+  const THostWindow id = id_;
+  TWinHost& host = host_;
+  ratio_ = Ratio;
+  SetWindowPos(hwnd_, nullptr, Device.left, Device.top, Device.right - Device.left, Device.bottom - Device.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!host.Alive(id)) return;
+  Send([&](IHostListener& l, THostWindow window) { l.HostDensityChanged(window); });
 }
 
 void TWinHostWindow::ReportGeometry() {
@@ -410,14 +487,32 @@ void TWinHostWindow::ReportGeometry() {
 }
 
 void TWinHostWindow::SetBounds(const TRect& Bounds) {
-  RECT r{host_.ToDevice(Bounds.Left), host_.ToDevice(Bounds.Top), host_.ToDevice(Bounds.Right),
-         host_.ToDevice(Bounds.Bottom)};
-  if (params_.Kind == hwkFramed)
-    AdjustWindowRectEx(&r, GetWindowLongW(hwnd_, GWL_STYLE), FALSE, GetWindowLongW(hwnd_, GWL_EXSTYLE));
-  settingGeometry_ = true;
-  SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  settingGeometry_ = false;
+  // The corner where the screen under it puts it, the size at the window's
+  // density.
+  auto place = [&] {
+    const TPoint corner = host_.Screens().ToDevice(Bounds.TopLeft());
+    const TRect size = DeviceRect({0, 0, Bounds.Width(), Bounds.Height()}, ratio_);
+    RECT r{corner.X, corner.Y, corner.X + size.Right, corner.Y + size.Bottom};
+    if (params_.Kind == hwkFramed)
+      AdjustWindowRectEx(&r, GetWindowLongW(hwnd_, GWL_STYLE), FALSE, GetWindowLongW(hwnd_, GWL_EXSTYLE));
+    settingGeometry_ = true;
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    settingGeometry_ = false;
+  };
+  const THostWindow id = id_;
+  TWinHost& host = host_;
+  place();
+  if (!host.Alive(id)) return;
   reported_ = Bounds;
+  // Put on a screen of another density (a pop-up opening there): Windows
+  // tells a per-monitor window with WM_DPICHANGED, handled by now; where
+  // it did not, the window takes the new density itself.
+  if (const double now = host_.Display().WindowRatio(hwnd_); now != ratio_) {
+    ratio_ = now;
+    place();
+    if (!host.Alive(id)) return;
+    Send([&](IHostListener& l, THostWindow window) { l.HostDensityChanged(window); });
+  }
 }
 
 void TWinHostWindow::SetShowState(THostShowState State) {
@@ -460,7 +555,7 @@ void TWinHostWindow::Present(const TBitmap* BackBuffer, const TRegion* Dirty) {
   buffer_ = BackBuffer;
   if (!Dirty) return;
   for (const TRect& r : Dirty->Rects()) {
-    const TRect d = host_.ToDevice(r);
+    const TRect d = DeviceRect(r, ratio_);
     const RECT rect{d.Left, d.Top, d.Right, d.Bottom};
     InvalidateRect(hwnd_, &rect, FALSE);
   }

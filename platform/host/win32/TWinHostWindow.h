@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/DevicePixels.h"
 #include "ui/IHost.h"
 #include "core/win32/WindowsApi.h"
 
@@ -22,6 +23,12 @@ class TWinHostWindow {
 
   HWND Handle() const { return hwnd_; }
   THostWindowKind Kind() const { return params_.Kind; }
+  // Device pixels per layout pixel: the density of the screen the window
+  // is on, as the system last told it.
+  double Ratio() const { return ratio_; }
+  // The window's layout pixels on the screen's device pixels: its client
+  // area's origin in both, and its ratio.
+  TPixelMap Pixels() const;
   // Bounds on the screen in layout pixels: the client area for a framed
   // window, the whole window otherwise.
   void SetBounds(const TRect& Bounds);
@@ -54,12 +61,24 @@ class TWinHostWindow {
   void Key(UINT Msg, WPARAM WParam, LPARAM LParam);
   void Paint();
   void ReportGeometry();
+  // The window's bounds (the client area of a framed window) in device
+  // pixels, and in layout pixels.
+  TRect DeviceBounds() const;
   TRect ScreenBounds() const;
+  // The layout point of a client point in device pixels.
+  TPoint ClientToLayout(POINT Client) const;
+  // The maximised bounds the form decides, in device pixels.
+  TRect MaximizedDeviceBounds() const;
+  // The system tells a new density (WM_DPICHANGED) or the window came to a
+  // screen of another one: laid out anew at Ratio, in Device (device
+  // pixels).
+  void ChangeDensity(double Ratio, const RECT& Device);
 
   TWinHost& host_;
   THostWindow id_;
   THostWindowParams params_;
   HWND hwnd_ = nullptr;
+  double ratio_ = 1;
   HICON icon_ = nullptr;
   const TBitmap* buffer_ = nullptr;
   TCursor cursor_ = crDefault;

@@ -285,4 +285,34 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   EXPECT_TRUE(WIFEXITED(*exit) && WEXITSTATUS(*exit) == 0) << "the program's wait status " << *exit;
 }
 
+// On a screen of 144 dots per inch (the prefix's LogPixels), the program,
+// aware of each monitor's density, opens at 1.5 times its layout: 574 x 575
+// layout pixels are 861 x 863 device pixels, the Luna caption on top.
+TEST(WineDensity, AtOneAndAHalfTimesTheDensityTheWindowIsOneAndAHalfTimesAsLarge) {
+  DesktopSession desk(TWindowManagerMode::None);
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  const char* build = std::getenv("MORVANE_WINDOWS_BUILD");
+  ASSERT_TRUE(build && *build) << "MORVANE_WINDOWS_BUILD names no Windows build to test";
+  const std::string prefix = desk.Folder() + "/wine-prefix";
+  ASSERT_TRUE(desk.Run({WINE_PREFIX_SCRIPT, "start", prefix, WINE64, "144"})) << "the Wine prefix was not made";
+  const char* path = std::getenv("PATH");
+  const pid_t app = desk.Start({WINE64, (fs::path(build) / "app" / "morvane.exe").string()},
+                               {"WINEPREFIX=" + prefix, "WINEDEBUG=-all",
+                                "PATH=" + fs::path(WINE64).parent_path().string() + ":" + (path ? path : "/usr/bin:/bin")});
+  ASSERT_GT(app, 0);
+  auto started = desk.WaitForMainWindow(app);
+  ASSERT_TRUE(started);
+  const TWindowGeometry at = started->At;
+  EXPECT_EQ(at.Width, 861);
+  EXPECT_EQ(at.Height, 863);
+  auto shot = desk.ScreenShot("density-144");
+  ASSERT_TRUE(shot);
+  fs::create_directories(E2E_ARTEFACTS);
+  fs::copy_file(*shot, fs::path(E2E_ARTEFACTS) / "wine-density-144.png", fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(NearRgb(desk.PixelOf(*shot, at.X + 120, at.Y + 4), 226, 231, 236))
+      << desk.PixelOf(*shot, at.X + 120, at.Y + 4) << " is not the top of the Luna caption face";
+  desk.WaitOrKill(app, 0);
+  desk.Run({WINE_PREFIX_SCRIPT, "stop", prefix, WINE64});
+}
+
 }  // namespace

@@ -7,10 +7,12 @@
 // it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "graphics/TBitmap.h"
+#include "host/win32/MaximizedPlacement.h"
 #include "host/win32/TWinHost.h"
 #include "os/ThemeQuery.h"  // the project's S_OK
 #include "ui/Messages.h"
@@ -41,6 +43,10 @@ struct TRecorder : IHostListener {
   void HostCaptureLost(THostWindow W) override { lost.push_back(W); }
   void HostModalLoop(THostWindow W) override { modal.push_back(W); }
   void HostSystemCommand(THostWindow, int Command, TPoint) override { commands.push_back(Command); }
+  void HostDensityChanged(THostWindow W) override { densities.push_back(W); }
+  std::optional<TRect> HostMaximizedBounds(THostWindow) override { return maximized; }
+  std::vector<THostWindow> densities;
+  std::optional<TRect> maximized;
   void HostFailure(std::exception_ptr) override { ADD_FAILURE() << "a failure was reported"; }
 };
 
@@ -426,3 +432,189 @@ TEST(WinHostAccessibility, AReaderFindsTheFormsControlsThroughItsWindow) {
   client->Release();
   delete form;
 }
+
+namespace {
+
+// Screens of the test's own, as Windows describes them (Wine has one); a
+// window's density is that of the screen under its middle, as a
+// per-monitor aware window's is.
+struct TFakeDisplay : TWinDisplay {
+  std::vector<TDeviceScreen> screens;
+  explicit TFakeDisplay(std::vector<TDeviceScreen> Screens) : screens(std::move(Screens)) {}
+  std::vector<TDeviceScreen> Screens() const override { return screens; }
+  double WindowRatio(HWND Window) const override {
+    RECT r;
+    GetWindowRect(Window, &r);
+    const int at = TScreenMap(screens).ScreenOfDevice({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return at < 0 ? 1.0 : screens[at].Ratio;
+  }
+};
+
+// A 1920 x 1080 primary screen at 100 %, and a 2880 x 1620 one at 150 %
+// to its right; taskbars of 40 device pixels where Taskbar names them.
+std::vector<TDeviceScreen> TwoScreens(unsigned Taskbars = 0, unsigned AutoHide = 0) {
+  auto work = [&](TRect R) {
+    if (Taskbars & seLeft) R.Left += 40;
+    if (Taskbars & seTop) R.Top += 40;
+    if (Taskbars & seRight) R.Right -= 40;
+    if (Taskbars & seBottom) R.Bottom -= 40;
+    return R;
+  };
+  return {{{0, 0, 1920, 1080}, work({0, 0, 1920, 1080}), 1.0, true, 0},
+          {{1920, 0, 4800, 1620}, work({1920, 0, 4800, 1620}), 1.5, false, AutoHide}};
+}
+
+// A form drawing a red column at its right edge on white.
+class TEdgeForm : public TForm {
+ public:
+  using TForm::TForm;
+
+ protected:
+  void Paint() override {
+    Canvas()->Brush()->SetColor(clWhite);
+    Canvas()->FillRect(ClientRect());
+    Canvas()->Brush()->SetColor(clRed);
+    Canvas()->FillRect({Width() - 1, 0, Width(), Height()});
+  }
+};
+
+// Windows tells a window of a new density with the rectangle it suggests:
+// the window takes it exactly and is laid out and drawn anew at the new
+// ratio, its layout size as it was.
+TEST(WinHostDensity, ANewDensityIsTakenWithTheSuggestedRectangle) {
+  TWinHost host;
+  TVirtualClock clock;
+  TApplication app{host, clock};
+  auto* form = new TEdgeForm(&app);
+  form->SetBorderStyle(bsNone);
+  form->SetBounds(40, 30, 574, 575);
+  form->Show();
+  app.ProcessMessages();
+  const HWND h = host.Handle(form->HostWindow());
+  ASSERT_NE(h, nullptr);
+  RECT suggested{100, 80, 100 + 861, 80 + 863};
+  SendMessageW(h, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  app.ProcessMessages();
+  UpdateWindow(h);
+  RECT window;
+  GetWindowRect(h, &window);
+  EXPECT_EQ(window.left, 100);
+  EXPECT_EQ(window.top, 80);
+  EXPECT_EQ(window.right - window.left, 861);
+  EXPECT_EQ(window.bottom - window.top, 863);
+  EXPECT_EQ(host.DevicePixelRatio(form->HostWindow()), 1.5);
+  EXPECT_EQ(form->Width(), 574);
+  EXPECT_EQ(form->Height(), 575);
+  EXPECT_EQ(form->Left(), 100);
+  // The last layout column, 573, is device column 860 at 1.5.
+  HDC dc = GetDC(h);
+  EXPECT_EQ(GetPixel(dc, 860, 300), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 859, 300), RGB(255, 255, 255));
+  ReleaseDC(h, dc);
+  delete form;
+}
+
+// A pop-up opening on a screen of another density takes that density; the
+// screens are laid out in one layout space, each scaled around its corner.
+TEST(WinHostDensity, APopupTakesTheDensityOfTheScreenItOpensOn) {
+  TWinHost host(std::make_unique<TFakeDisplay>(TwoScreens(seBottom)));
+  TRecorder events;
+  host.SetListener(&events);
+  const std::vector<TMonitor> monitors = host.Monitors();
+  ASSERT_EQ(monitors.size(), 2u);
+  EXPECT_EQ(monitors[1].BoundsRect, (TRect{1920, 0, 3840, 1080}));
+  // 1580 device rows: layout pixel 1053 would reach into the taskbar.
+  EXPECT_EQ(monitors[1].WorkareaRect, (TRect{1920, 0, 3840, 1053}));
+  THostWindowParams p;
+  p.Kind = hwkPopup;
+  p.Bounds = TRect::Bounds(100, 100, 120, 40);
+  const THostWindow hint = host.CreateWindow(p);
+  EXPECT_EQ(host.DevicePixelRatio(hint), 1.0);
+  host.SetBounds(hint, TRect::Bounds(2000, 100, 120, 40));
+  EXPECT_EQ(host.DevicePixelRatio(hint), 1.5);
+  EXPECT_EQ(events.densities, std::vector<THostWindow>{hint});
+  RECT r;
+  GetWindowRect(host.Handle(hint), &r);
+  EXPECT_EQ(r.left, 2040);
+  EXPECT_EQ(r.top, 150);
+  EXPECT_EQ(r.right - r.left, 180);
+  EXPECT_EQ(r.bottom - r.top, 60);
+  // A press on its device pixel (179, 1) is on its layout pixel (119, 0).
+  SendMessageW(host.Handle(hint), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(179, 1));
+  ASSERT_FALSE(events.mice.empty());
+  EXPECT_EQ(events.mice.back().Pos, (TPoint{119, 0}));
+  EXPECT_EQ(events.mice.back().Screen, (TPoint{2119, 100}));
+  host.DestroyWindow(hint);
+}
+
+// The system reads a maximised size on the primary monitor's terms: each
+// wanted rectangle (a work area, with a taskbar on either side, hidden or
+// not, on the primary screen or a larger secondary one) is told so that
+// the system makes it, or a smaller one within the screen where its rule
+// cannot say it.
+TEST(WinHostMaximized, TheWantedRectangleIsToldAsTheSystemReadsIt) {
+  const TRect primary{0, 0, 1920, 1080};
+  const TRect larger{1920, 0, 4480, 1440};  // 2560 x 1440
+  const TRect smaller{-1280, 0, 0, 1024};
+  for (const TRect& monitor : {primary, larger, smaller})
+    for (const TRect& wanted : {monitor, monitor.Inflate(0, -20).Offset(0, -20), TRect{monitor.Left + 40, monitor.Top,
+                                                                                       monitor.Right, monitor.Bottom},
+                                TRect{monitor.Left, monitor.Top, monitor.Right, monitor.Bottom - 1},
+                                monitor.Inflate(3, 3)}) {
+      SCOPED_TRACE(testing::Message() << monitor.Left << " " << wanted.Left << "," << wanted.Top << ","
+                                      << wanted.Right << "," << wanted.Bottom);
+      const TRect made = MaximizedRect(MaxPlacementFor(wanted, monitor, primary), monitor, primary);
+      EXPECT_EQ(made.TopLeft(), wanted.TopLeft());
+      // A side between the primary's and a larger monitor's cannot be said.
+      auto check = [](int Made, int Wanted, int Monitor, int Primary) {
+        if (Monitor > Primary && Wanted >= Primary && Wanted < Monitor) {
+          EXPECT_LT(Made, Wanted);
+        } else {
+          EXPECT_EQ(Made, Wanted);
+        }
+      };
+      check(made.Width(), wanted.Width(), monitor.Width(), primary.Width());
+      check(made.Height(), wanted.Height(), monitor.Height(), primary.Height());
+    }
+}
+
+// Maximised on any screen, a form lies where it decides: its screen's work
+// area, a pixel short of an auto-hiding taskbar's edge, whatever the system
+// made of what it was told.
+TEST(WinHostMaximized, AMaximisedFormLiesWhereItDecidesOnAnyScreen) {
+  const struct {
+    const char* Name;
+    unsigned Taskbars, AutoHide;
+    TRect Restored;  // layout
+    TRect Device;    // where it lies maximised
+  } cases[] = {
+      {"primary, taskbar below", seBottom, 0, TRect::Bounds(100, 100, 400, 300), {0, 0, 1920, 1040}},
+      {"primary, taskbar left", seLeft, 0, TRect::Bounds(100, 100, 400, 300), {40, 0, 1920, 1080}},
+      {"larger secondary, taskbar below", seBottom, 0, TRect::Bounds(2000, 100, 400, 300), {1920, 0, 4800, 1580}},
+      {"larger secondary, taskbar above", seTop, 0, TRect::Bounds(2000, 100, 400, 300), {1920, 40, 4800, 1620}},
+      {"larger secondary, taskbar right", seRight, 0, TRect::Bounds(2000, 100, 400, 300), {1920, 0, 4760, 1620}},
+      {"larger secondary, hidden taskbar below", 0, seBottom, TRect::Bounds(2000, 100, 400, 300),
+       {1920, 0, 4800, 1619}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TWinHost host(std::make_unique<TFakeDisplay>(TwoScreens(c.Taskbars, c.AutoHide)));
+    TVirtualClock clock;
+    TApplication app{host, clock};
+    auto* form = new TForm(&app);
+    form->SetBorderStyle(bsNone);
+    form->SetBoundsRect(c.Restored);
+    form->Show();
+    app.ProcessMessages();
+    form->SetWindowState(wsMaximized);
+    app.ProcessMessages();
+    const HWND h = host.Handle(form->HostWindow());
+    RECT r;
+    GetWindowRect(h, &r);
+    EXPECT_EQ((TRect{r.left, r.top, r.right, r.bottom}), c.Device);
+    EXPECT_TRUE(IsZoomed(h));
+    delete form;
+  }
+}
+
+}  // namespace

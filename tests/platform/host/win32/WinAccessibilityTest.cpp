@@ -227,7 +227,8 @@ struct WinAccessibility : ::testing::Test {
   std::unique_ptr<TNodeControl> refresh = std::make_unique<TNodeControl>();
   std::unique_ptr<TNodeControl> kill = std::make_unique<TNodeControl>();
   TFakeTree tree;
-  double ratio = 1.0;
+  // The window's pixels: at the screen's origin unless a case moves it.
+  TPixelMap pixels;
   std::vector<std::exception_ptr> failures;
   HWND window = nullptr;
   std::shared_ptr<TWinAccessibility> accessibility;
@@ -272,7 +273,7 @@ struct WinAccessibility : ::testing::Test {
     ASSERT_TRUE(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     accessibility = std::make_shared<TWinAccessibility>(
-        [this](THostWindow Window) { return Window == kWindow ? window : nullptr; }, [this] { return ratio; },
+        [this](THostWindow Window) { return Window == kWindow ? window : nullptr; }, [this](THostWindow) { return pixels; },
         [this](std::exception_ptr Failure) { failures.push_back(Failure); });
     accessibility->SetTree(&tree);
     client = Client();
@@ -434,21 +435,25 @@ TEST_F(WinAccessibility, RolesAndStatesAreTheSystemsOwn) {
 
 // The tree's rectangles are layout pixels; a reader's are the screen's.
 // Every device pixel the location gives a node finds it by hit test, and
-// none beside it does.
+// none beside it does; each edge lies where the window's canvas draws it,
+// from the window's corner at its own density.
 TEST_F(WinAccessibility, LocationAndHitTestAreInTheScreensPixels) {
   TAcc button = Child(client.Get(), 2);
   ASSERT_TRUE(button);
   struct {
-    double Ratio;
+    TPixelMap Window;
     LONG Left, Top, Width, Height;
   } const cases[] = {
-      {1.0, 109, 213, 90, 25},
-      {1.25, 136, 266, 113, 32},  // 136.25 falls in pixel 136, 248.75 ends at 249
-      {1.5, 164, 320, 135, 37},   // 163.5, a half pixel, goes to the pixel after it
+      {{{0, 0}, {0, 0}, 1.0}, 109, 213, 90, 25},
+      {{{0, 0}, {0, 0}, 1.25}, 136, 266, 113, 32},  // 136.25 falls in pixel 136, 248.75 ends at 249
+      {{{0, 0}, {0, 0}, 1.5}, 164, 320, 135, 37},   // 163.5, a half pixel, goes to the pixel after it
+      // A window on a screen of its own: its corner at (100, 200) in layout
+      // pixels lies at (130, 250) in the screen's.
+      {{{100, 200}, {130, 250}, 1.5}, 144, 270, 135, 37},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Ratio);
-    ratio = c.Ratio;
+    SCOPED_TRACE(c.Window.Ratio);
+    pixels = c.Window;
     LONG left = 0, top = 0, width = 0, height = 0;
     ASSERT_EQ(button->accLocation(&left, &top, &width, &height, Id(CHILDID_SELF)), S_OK);
     EXPECT_EQ(left, c.Left);
@@ -480,7 +485,7 @@ TEST_F(WinAccessibility, LocationAndHitTestAreInTheScreensPixels) {
       }
     }
   }
-  ratio = 1.0;
+  pixels = {};
   VARIANT found;
   TAcc rows = Child(client.Get(), 1);
   ASSERT_TRUE(rows);
