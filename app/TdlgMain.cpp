@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/VisibleText.h"
 #include "draw/TAdvOfficeStatusBarOfficeStyler.h"
 #include "draw/TAdvToolBarOfficeStyler.h"
 #include "glowbutton/TAdvGlowButton.h"
@@ -30,10 +31,15 @@ std::string TdlgMain::ItemText(const TProcessEntry32& Entry) {
   // a "/" inside, never in front) stands whole. Anything else keeps the
   // rule for names with drive and folders: what follows the last "\" or
   // ":".
-  if (!name.empty() && name.front() == '/') return std::string(name.substr(name.rfind('/') + 1));
-  if (name.find('/') != std::string_view::npos) return std::string(name);
-  size_t cut = name.find_last_of("\\:");
-  return std::string(cut == std::string_view::npos ? name : name.substr(cut + 1));
+  if (!name.empty() && name.front() == '/') {
+    name.remove_prefix(name.rfind('/') + 1);
+  } else if (name.find('/') == std::string_view::npos) {
+    const size_t cut = name.find_last_of("\\:");
+    if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
+  }
+  // Whoever named the program chose every byte: what the list, the status
+  // panel and screen readers show must not hide or reorder any of them.
+  return VisibleText(name);
 }
 
 void TdlgMain::FreeProcessObjects() {

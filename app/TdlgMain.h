@@ -60,7 +60,8 @@ class TdlgMain : public TAdvToolBarForm {
   void FreeProcessObjects();
   // Shows the selected item's record in the details labels and the status text.
   void ShowProcessInfo();
-  // An item's text: the file-name part of the entry's executable name.
+  // An item's text: the file-name part of the entry's executable name,
+  // with what would hide or reorder characters written out (VisibleText).
   static std::string ItemText(const TProcessEntry32& Entry);
 
   void FormCreate(TObject* Sender);

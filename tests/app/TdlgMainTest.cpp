@@ -164,6 +164,24 @@ TEST_F(MainWindow, SelectingShowsTheRecordTheSameByMouseAndByKeyboard) {
   EXPECT_EQ(form->TheProcID->Caption(), "2147483648");
 }
 
+// A program named right-to-left override + "gnp.exe" would read
+// "exe.png": the list, the status panel and a screen reader show the
+// override written out; the record keeps the name's bytes.
+TEST_F(MainWindow, ANameThatWouldReorderItselfIsShownWrittenOutAndKeptAsGiven) {
+  const char raw[] = "/tmp/\xE2\x80\xAEgnp.exe";
+  snapshots.Entries.push_back(Entry(77, raw));
+  Open();
+  Select(4);
+  const std::string shown = "<U+202E>gnp.exe";
+  EXPECT_EQ(List()->Items()->Strings(4), shown);
+  EXPECT_EQ(desk.Host().AccessibleTree()->Name(TAccessibleNode(List(), 4)), shown);
+  const TAdvOfficeStatusPanel& panel = form->AdvOfficeStatusBar1->Panels(1);
+  EXPECT_EQ(panel.Text(), shown);
+  // Plain text: neither the escape nor a name's own "<" or "&" is markup.
+  EXPECT_EQ(panel.Style(), psText);
+  EXPECT_STREQ(static_cast<procObject*>(List()->Items()->Objects(4))->Entry.szExeFile, raw);
+}
+
 TEST_F(MainWindow, KillEndsTheSelectedProcessAtOnceAndRebuilds) {
   Open();
   Select(1);

@@ -231,8 +231,8 @@ std::optional<std::string> DesktopSession::Run(const std::vector<std::string>& A
   return text;
 }
 
-pid_t DesktopSession::StartProgramWithVictim(const std::vector<std::string>& Env) {
-  const std::string victim = dir_ + "/victim";
+pid_t DesktopSession::StartProgramWithVictim(const std::vector<std::string>& Env, const std::string& VictimName) {
+  const std::string victim = dir_ + "/" + VictimName;
   std::error_code ignored;
   std::filesystem::copy_file("/bin/sleep", victim, std::filesystem::copy_options::overwrite_existing, ignored);
   return Start(InPrivateNamespace({E2E_INIT, VictimStatusFile(), victim, "600", "--", ProgramUnderTest()}), Env);

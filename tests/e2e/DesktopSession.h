@@ -70,11 +70,11 @@ class DesktopSession {
   std::optional<std::string> Run(const std::vector<std::string>& Argv, const std::vector<std::string>& Env = {});
   // Starts the program under test in a private PID namespace with its own
   // /proc, beside a victim of the test's own (a copy of sleep named
-  // "victim", so that type-ahead "v" selects it): nothing else is in the
-  // program's list, so nothing else can be ended. The returned process
-  // exits with the program's status; the victim's wait status goes to
-  // VictimStatusFile(). -1 when it cannot start. Env as for Start.
-  pid_t StartProgramWithVictim(const std::vector<std::string>& Env = {});
+  // VictimName, "victim" so that type-ahead "v" selects it): nothing else
+  // is in the program's list, so nothing else can be ended. The returned
+  // process exits with the program's status; the victim's wait status goes
+  // to VictimStatusFile(). -1 when it cannot start. Env as for Start.
+  pid_t StartProgramWithVictim(const std::vector<std::string>& Env = {}, const std::string& VictimName = "victim");
   std::string VictimStatusFile() const { return dir_ + "/victim.status"; }
   // The victim's wait status once the namespace's first process wrote it,
   // waiting up to TimeoutMs; nothing while the victim still runs.

@@ -2,7 +2,9 @@
 // bus on the test's display, the program on it, and a real AT-SPI client
 // (atspi_kill.py) that reads the window's title, selects the victim's row
 // and presses Kill Process through their actions. The victim, started by
-// the test in the program's private PID namespace, must die of it.
+// the test in the program's private PID namespace, must die of it. Its
+// name begins with a right-to-left override, which would make "gnp.exe"
+// read "exe.png": the reader reads the override written out.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -48,14 +50,15 @@ TEST(ScreenReader, ReadsTheWindowSelectsTheVictimAndPressesKill) {
   const std::vector<std::string> env = {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string(),
                                         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
 
-  pid_t space = desk.StartProgramWithVictim(env);
+  pid_t space = desk.StartProgramWithVictim(env, "\u202egnp.exe");
   ASSERT_GT(space, 0);
   ASSERT_TRUE(desk.FindWindow("Morvane")) << "the window titled Morvane did not appear";
 
   const std::string script = (std::filesystem::path(__FILE__).parent_path() / "atspi_kill.py").string();
-  std::optional<std::string> said = desk.Run({kPython, script, "victim"}, env);
+  std::optional<std::string> said = desk.Run({kPython, script, "<U+202E>gnp.exe"}, env);
   ASSERT_TRUE(said) << "the client failed";
   EXPECT_NE(said->find("TITLE Morvane\n"), std::string::npos) << *said;
+  EXPECT_NE(said->find("ITEM <U+202E>gnp.exe\n"), std::string::npos) << *said;
   ASSERT_NE(said->find("PRESSED\n"), std::string::npos) << *said;
 
   std::optional<int> status = desk.VictimStatus();
