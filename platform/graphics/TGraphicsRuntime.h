@@ -16,8 +16,10 @@
 
 class TGraphicsRuntime {
  public:
-  // Raises EPlatformError when there is no X display to run on (on Linux)
-  // or GDI+ does not start (on Windows).
+  // Raises EPlatformError when no X display answers (DISPLAY unset, naming
+  // no server, malformed; on Linux) or GDI+ does not start (on Windows).
+  // Should Qt's platform still fail to start, the program ends there with
+  // one line on standard error and exit status 1.
   TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen);
   ~TGraphicsRuntime();
   TGraphicsRuntime(const TGraphicsRuntime&) = delete;
