@@ -15,7 +15,11 @@ program="$root/build/staging/usr/local/bin/morvane"
 loop() {
   local runs=$1 passed=0
   for ((i = 1; i <= runs; i++)); do
-    if ctest --test-dir "$build" --output-on-failure -R 'WalkThrough.*Openbox' >"$build/Testing/walkthrough-loop.log" 2>&1; then
+    # The Linux program's real-window tests only (label e2e): the Windows
+    # program's walk-through (label wine) has a name of the same pattern.
+    # A run that found no test or skipped it is no pass.
+    if ctest --test-dir "$build" --output-on-failure --no-tests=error -L '^e2e$' -R 'WalkThrough.*Openbox' \
+      >"$build/Testing/walkthrough-loop.log" 2>&1 && ! grep -qF '***Skipped' "$build/Testing/walkthrough-loop.log"; then
       passed=$((passed + 1))
     else
       cat "$build/Testing/walkthrough-loop.log"
