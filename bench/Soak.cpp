@@ -2,7 +2,8 @@
 // list rebuilds and VICTIMS kills of processes this run started, checking
 // after each step that every list item owns exactly one record, that no
 // process but a victim is ever ended, and that resident memory stays flat
-// after warm-up. Prints the figures; exit status 1 when a check fails.
+// once the caches have filled (see the warm-up). Prints the figures; exit
+// status 1 when a check fails.
 //   soak [REFRESHES [VICTIMS]]   (run with QT_QPA_PLATFORM=offscreen)
 #include <fcntl.h>
 #include <signal.h>
@@ -19,6 +20,7 @@
 
 #include "TdlgMain.h"
 #include "core/TStringList.h"
+#include "graphics/TFont.h"
 #include "graphics/TGraphicsRuntime.h"
 #include "host/PlatformServices.h"
 #include "picture/TJPEGImage.h"
@@ -32,6 +34,8 @@ extern char** environ;
 namespace {
 
 // Ends only processes on its list; anything else is a failure of the run.
+// A victim leaves the list once reaped: its id may then name another
+// process.
 class VictimsOnly : public IProcessTermination {
  public:
   explicit VictimsOnly(IProcessProvider& Real) : real_(Real) {}
@@ -114,48 +118,78 @@ int main(int argc, char** argv) {
     form->Show();
     app.ProcessMessages();
     TListBox& list = *form->ListBox1;
-    const int every = victims > 0 ? std::max(1, refreshes / victims) : refreshes + 1;
-    int killed = 0;
-    for (int i = 1; i <= refreshes; ++i) {
+    auto refresh = [&](int Round) {
       form->RefreshActionExecute(nullptr);
       app.ProcessMessages();
-      if (!RecordsMatchItems(list)) {
-        std::fprintf(stderr, "FAIL: %d records for %d items after refresh %d\n", procObject::LiveCount(), list.Count(), i);
+      if (RecordsMatchItems(list)) return;
+      std::fprintf(stderr, "FAIL: %d records for %d items after refresh %d\n", procObject::LiveCount(), list.Count(),
+                   Round);
+      ++failures;
+    };
+    // Starts a victim, selects it and ends it with Kill; false when none
+    // could be started.
+    auto killOne = [&] {
+      const pid_t victim = StartVictim();
+      if (victim < 0) {
+        std::fprintf(stderr, "FAIL: no victim could be started\n");
+        ++failures;
+        return false;
+      }
+      termination.Victims.insert(static_cast<uint32_t>(victim));
+      form->RefreshActionExecute(nullptr);
+      const int index = IndexOf(list, victim);
+      if (index < 0) {
+        std::fprintf(stderr, "FAIL: victim %d not listed\n", victim);
+        ++failures;
+        kill(victim, SIGKILL);
+      } else {
+        list.SetItemIndex(index);
+        form->ListBox1Click(nullptr);
+        form->KillActionExecute(nullptr);
+        app.ProcessMessages();
+      }
+      int status = 0;
+      waitpid(victim, &status, 0);
+      termination.Victims.erase(static_cast<uint32_t>(victim));
+      if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        std::fprintf(stderr, "FAIL: victim %d was not killed\n", victim);
         ++failures;
       }
-      if (i % every == 0 && killed < victims) {
-        const pid_t victim = StartVictim();
-        termination.Victims.insert(static_cast<uint32_t>(victim));
-        form->RefreshActionExecute(nullptr);
-        const int index = IndexOf(list, victim);
-        if (index < 0) {
-          std::fprintf(stderr, "FAIL: victim %d not listed\n", victim);
-          ++failures;
-          kill(victim, SIGKILL);
-        } else {
-          list.SetItemIndex(index);
-          form->ListBox1Click(nullptr);
-          form->KillActionExecute(nullptr);
-          app.ProcessMessages();
-        }
-        int status = 0;
-        waitpid(victim, &status, 0);
-        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-          std::fprintf(stderr, "FAIL: victim %d was not killed\n", victim);
-          ++failures;
-        }
-        if (IndexOf(list, victim) >= 0) {
-          std::fprintf(stderr, "FAIL: victim %d still listed after Kill\n", victim);
-          ++failures;
-        }
-        ++killed;
+      if (IndexOf(list, victim) >= 0) {
+        std::fprintf(stderr, "FAIL: victim %d still listed after Kill\n", victim);
+        ++failures;
+      }
+      return true;
+    };
+    // Warm-up. Every font keeps the lines it has shaped, up to
+    // TFont::KeptLines, and forgets them all with one more: about 1 MiB
+    // when full, as much as the budget. Each kill shows a new process id in
+    // the details, one new line, so a soak of a few thousand kills would
+    // judge that cache filling and pass or fail by its length. So the
+    // warm-up kills until that cache has filled and been cleared once; from
+    // there its memory is reused.
+    const int warmUpKills = TFont::KeptLines + TFont::KeptLines / 8;
+    for (int i = 1; i <= warmUpKills; ++i) {
+      refresh(i);
+      if (!killOne()) break;
+    }
+    warm = low = high = ResidentKiB();
+    const int endedInWarmUp = termination.Ended, refusedInWarmUp = termination.Refused;
+    const int every = victims > 0 ? std::max(1, refreshes / victims) : refreshes + 1;
+    int measuredKills = 0;
+    for (int i = 1; i <= refreshes; ++i) {
+      refresh(i);
+      if (i % every == 0 && measuredKills < victims) {
+        if (!killOne()) break;
+        ++measuredKills;
       }
       const long rss = ResidentKiB();
-      if (i == refreshes / 10) warm = low = high = rss;
-      if (i > refreshes / 10) low = std::min(low, rss), high = std::max(high, rss);
+      low = std::min(low, rss), high = std::max(high, rss);
     }
-    std::printf("refreshes %d, victims ended %d of %d (refused %d), list items at the end %d\n", refreshes,
-                termination.Ended, killed, termination.Refused, list.Count());
+    std::printf("warm-up: %d victims ended; then refreshes %d, victims ended %d of %d (refused %d), list items at "
+                "the end %d\n",
+                endedInWarmUp, refreshes, termination.Ended - endedInWarmUp, measuredKills,
+                termination.Refused - refusedInWarmUp, list.Count());
   }
   std::printf("resident memory after warm-up %.2f MiB, then %.2f to %.2f MiB (spread %.2f MiB, budget 1)\n",
               warm / 1024.0, low / 1024.0, high / 1024.0, (high - low) / 1024.0);

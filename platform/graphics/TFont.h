@@ -52,6 +52,9 @@ class TFont : public TPersistent {
   TNotifyEvent OnChange;
 
   static constexpr int PixelsPerInch = 96;
+  // Distinct lines of text the rasteriser's font keeps shaped (Linux) or
+  // measured (Windows); one more forgets them all.
+  static constexpr int KeptLines = 2048;
 
  private:
   void Changed();

@@ -30,13 +30,14 @@ struct TFontHandle {
   QFont font;
   QFontMetrics metrics;
   // Lines already shaped in this font, by their text; forgotten all at once
-  // when more than a few screens' worth of distinct lines have been seen.
+  // when more than a few screens' worth of distinct lines (KeptLines) have
+  // been seen.
   mutable QHash<QString, TShapedText> shaped;
 
   const TShapedText& Shaped(const QString& Text) const {
     auto found = shaped.constFind(Text);
     if (found != shaped.cend()) return *found;
-    if (shaped.size() >= 2048) shaped.clear();
+    if (shaped.size() >= TFont::KeptLines) shaped.clear();
     TShapedText line{QStaticText(Text), metrics.horizontalAdvance(Text)};
     line.text.setTextFormat(Qt::PlainText);
     line.text.prepare(QTransform(), font);

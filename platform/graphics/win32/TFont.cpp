@@ -76,7 +76,7 @@ int TFontHandle::Width(std::wstring_view Text) const {
   std::wstring key(Text);
   auto found = widths.find(key);
   if (found != widths.end()) return found->second;
-  if (widths.size() >= 2048) widths.clear();
+  if (widths.size() >= static_cast<size_t>(TFont::KeptLines)) widths.clear();
   int width = 0;
   if (boldSpacing != 0) {
     const std::vector<int> advances = Advances(key);
