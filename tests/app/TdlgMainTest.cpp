@@ -17,7 +17,7 @@
 #include "os/TFakeShell.h"
 #include "pager/TAdvPage.h"
 #include "pager/TAdvToolBar.h"
-#include "pager/TShortCutHintWindow.h"
+#include "keytip/TShortCutHintWindow.h"
 #include "Resources.h"
 #include "core/TStream.h"
 #include "graphics/TBitmap.h"

@@ -14,7 +14,7 @@
 
 #include "ShapeButtonTypes.h"
 #include "core/TWeak.h"
-#include "glowbutton/GlowButtonTypes.h"
+#include "keytip/KeyTipPlacement.h"
 #include "ui/TCustomControl.h"
 
 class TAdvHintInfo;

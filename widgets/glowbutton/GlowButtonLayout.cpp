@@ -137,17 +137,6 @@ std::string GlowCaptionLineBreaks(const std::string& Caption, bool ForcedImageSi
   return out;
 }
 
-TPoint KeyTipPosition(TShortCutHintPos Position, const TRect& A, TSize Tip) {
-  const int W = A.Width(), H = A.Height(), w = Tip.cx, h = Tip.cy;
-  switch (Position) {
-    case shpLeft: return {A.Left - w / 2, A.Top + (H - h) / 2};
-    case shpRight: return {A.Left + W - w / 2, A.Top + (H - h) / 2};
-    case shpBottom: return {A.Left + (W - w) / 2, A.Top + H - h / 2};
-    case shpTop:
-    default: return {A.Left + (W - w) / 2, A.Top - h / 2};
-  }
-}
-
 TPoint DropDownMenuPoint(TDropDownDirection Direction, const TRect& ButtonScreen) {
   return Direction == ddRight ? TPoint{ButtonScreen.Right, ButtonScreen.Top}
                               : TPoint{ButtonScreen.Left, ButtonScreen.Bottom};

@@ -1,7 +1,7 @@
 // The geometry of a glow button's face: the drop-down part and the
 // content rectangle, where the text goes and where the image sits for
-// each layout, the size the button takes with AutoSize, and the places of
-// its key tip and its drop-down menu. Pure functions of rectangles and
+// each layout, the size the button takes with AutoSize, and the place of
+// its drop-down menu. Pure functions of rectangles and
 // measured text boxes.
 #pragma once
 
@@ -70,10 +70,6 @@ bool InGlowDropDownPart(TPoint P, TSize Client, bool DropDownButton, TDropDownPo
 // Backslash-n pairs (either case) become a space with a forced image
 // size, else a line break.
 std::string GlowCaptionLineBreaks(const std::string& Caption, bool ForcedImageSize);
-
-// The key tip's top-left for an anchor on the screen: centred on the
-// middle of the named edge, half outside.
-TPoint KeyTipPosition(TShortCutHintPos Position, const TRect& AnchorScreen, TSize Tip);
 
 // Where the drop-down menu opens: the bottom-left corner (ddDown) or the
 // top-right corner (ddRight) of the button on the screen.

@@ -1,9 +1,11 @@
 // The enumerations of the glow button: layout of image and text, toggle
-// style, focus look, drop-down part, size states, paint state and the
-// place of the key tip.
+// style, focus look, drop-down part, size states and paint state (the
+// place of its key tip is the key tips' own).
 #pragma once
 
 #include <cstdint>
+
+#include "keytip/KeyTipPlacement.h"
 
 enum TButtonLayout : uint8_t {
   blGlyphLeft,
@@ -21,7 +23,6 @@ enum TDropDownPosition : uint8_t { dpRight, dpBottom };
 enum TDropDownDirection : uint8_t { ddDown, ddRight };
 enum TButtonSizeState : uint8_t { bsGlyph, bsLabel, bsLarge };
 enum TGlowButtonState : uint8_t { gsNormal, gsHot, gsDown };
-enum TShortCutHintPos : uint8_t { shpLeft, shpTop, shpRight, shpBottom };
 
 // A left-button press on the button, from the press to its end: one that
 // clicks (or toggles) on a release inside, or one held without a click

@@ -1,7 +1,7 @@
 #include "KeyTipButtons.h"
 
-#include "KeyTipText.h"
 #include "glowbutton/TAdvCustomGlowButton.h"
+#include "keytip/KeyTipText.h"
 #include "ui/THintWindow.h"
 
 void AddKeyTipButtons(const TWinControl& Container, TKeyTipWalk Walk, std::vector<TWeak<TAdvCustomGlowButton>>& Out) {

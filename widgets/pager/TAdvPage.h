@@ -12,7 +12,7 @@
 #include "KeyTipButtons.h"
 #include "TATBTabScroller.h"
 #include "core/TWeak.h"
-#include "glowbutton/GlowButtonTypes.h"
+#include "keytip/KeyTipPlacement.h"
 #include "ui/TCustomControl.h"
 
 class TAdvCustomGlowButton;

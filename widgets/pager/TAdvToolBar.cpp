@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "KeyTipText.h"
 #include "TAdvPage.h"
 #include "TAdvToolBarPager.h"
 #include "TCompactButton.h"
@@ -14,6 +13,7 @@
 #include "glowbutton/TAdvCustomGlowButton.h"
 #include "graphics/TBitmap.h"
 #include "hint/TAdvHintInfo.h"
+#include "keytip/KeyTipText.h"
 #include "picture/TGDIPPicture.h"
 #include "ui/Messages.h"
 #include "ui/PaintParentImage.h"

@@ -5,31 +5,31 @@
 #include <cassert>
 #include <cctype>
 
-#include "KeyTipText.h"
 #include "TAdvPage.h"
 #include "TAdvPageScrollButton.h"
 #include "TAdvToolBar.h"
-#include "TShortCutHintWindow.h"
 #include "TabLook.h"
 #include "ToolBarFace.h"
+#include "core/Exceptions.h"
 #include "draw/OfficeColors.h"
 #include "draw/OfficeGradients.h"
 #include "draw/OfficeText.h"
-#include "core/Exceptions.h"
 #include "draw/TAdvToolBarOfficeStyler.h"
 #include "glowbutton/TAdvGlowButton.h"
 #include "graphics/TBitmap.h"
 #include "hint/TAdvHintInfo.h"
+#include "keytip/KeyTipText.h"
+#include "keytip/TShortCutHintWindow.h"
 #include "os/IBeepService.h"
 #include "os/SystemInfo.h"
 #include "picture/TGDIPPicture.h"
 #include "ui/Accelerator.h"
 #include "ui/Messages.h"
-#include "ui/THintInfo.h"
 #include "ui/SystemMenu.h"
 #include "ui/TApplication.h"
 #include "ui/TCustomForm.h"
 #include "ui/TCustomImageList.h"
+#include "ui/THintInfo.h"
 
 namespace {
 

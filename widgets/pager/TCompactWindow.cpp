@@ -1,7 +1,6 @@
 #include "TCompactWindow.h"
 
 #include "KeyTipButtons.h"
-#include "KeyTipText.h"
 #include "TAdvPage.h"
 #include "TAdvToolBar.h"
 #include "TAdvToolBarPager.h"
@@ -9,6 +8,7 @@
 #include "ToolBarGeometry.h"
 #include "glowbutton/TAdvCustomGlowButton.h"
 #include "graphics/TRegion.h"
+#include "keytip/KeyTipText.h"
 #include "ui/TApplication.h"
 
 TCompactWindow::TCompactWindow(TComponent* AOwner, TAdvToolBar* Host) : TCustomForm(AOwner), host_(Host) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "KeyTipText.h"
 #include "TAdvPage.h"
 #include "TAdvToolBar.h"
 #include "TAdvToolBarPager.h"
-#include "TShortCutHintWindow.h"
+#include "keytip/KeyTipText.h"
+#include "keytip/TShortCutHintWindow.h"
 #include "os/IBeepService.h"
 #include "ui/Messages.h"
 #include "ui/TApplication.h"

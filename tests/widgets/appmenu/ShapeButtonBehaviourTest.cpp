@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ShapeButtonFixture.h"
-#include "glowbutton/GlowButtonLayout.h"
-#include "pager/TShortCutHintWindow.h"
+#include "keytip/KeyTipPlacement.h"
+#include "keytip/TShortCutHintWindow.h"
 #include "ui/TAction.h"
 #include "ui/TButton.h"
 

@@ -9,8 +9,8 @@
 
 #include "GlowFixture.h"
 #include "core/Exceptions.h"
-#include "glowbutton/GlowButtonLayout.h"
-#include "pager/TShortCutHintWindow.h"
+#include "keytip/KeyTipPlacement.h"
+#include "keytip/TShortCutHintWindow.h"
 #include "ui/TAction.h"
 #include "ui/TActionList.h"
 #include "ui/TButton.h"

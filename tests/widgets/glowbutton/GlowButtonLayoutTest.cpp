@@ -1,6 +1,6 @@
 // The face geometry as rectangles: drop-down part, text rectangle and
-// image place per layout, content and AutoSize sizes, key tip and menu
-// places, and the caption's line breaks.
+// image place per layout, content and AutoSize sizes, the drop-down
+// menu's place, and the caption's line breaks.
 #include <gtest/gtest.h>
 
 #include "glowbutton/GlowButtonLayout.h"
@@ -113,13 +113,8 @@ TEST(GlowLayout, ContentAndAutoSizes) {
   EXPECT_EQ(GlowAutoSize({78, 27}, 2, 2, 2, true, dpBottom), (TSize{90, 35 + 13}));
 }
 
-TEST(GlowLayout, KeyTipsSitOnTheMiddleOfTheNamedEdge) {
+TEST(GlowLayout, TheDropDownMenuOpensAtTheNamedCorner) {
   const TRect anchor = TRect::Bounds(100, 200, 81, 45);
-  const TSize tip{15, 17};
-  EXPECT_EQ(KeyTipPosition(shpLeft, anchor, tip), (TPoint{93, 214}));
-  EXPECT_EQ(KeyTipPosition(shpTop, anchor, tip), (TPoint{133, 192}));
-  EXPECT_EQ(KeyTipPosition(shpRight, anchor, tip), (TPoint{174, 214}));
-  EXPECT_EQ(KeyTipPosition(shpBottom, anchor, tip), (TPoint{133, 237}));
   EXPECT_EQ(DropDownMenuPoint(ddDown, anchor), (TPoint{100, 245}));
   EXPECT_EQ(DropDownMenuPoint(ddRight, anchor), (TPoint{181, 200}));
 }

@@ -9,7 +9,7 @@
 #include "core/TStringList.h"
 #include "draw/OfficeColors.h"
 #include "glowbutton/GlowFace.h"
-#include "pager/TShortCutHintWindow.h"
+#include "keytip/TShortCutHintWindow.h"
 
 namespace {
 
