@@ -19,7 +19,12 @@ std::string AccelLetter(const std::string& Caption) {
       ++i;
       continue;
     }
-    return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(Caption[i + 1]))));
+    // A character past ASCII is its whole UTF-8 sequence.
+    const auto lead = static_cast<unsigned char>(Caption[i + 1]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::string letter = Caption.substr(i + 1, length);
+    if (length == 1) letter[0] = static_cast<char>(std::toupper(lead));
+    return letter;
   }
   return {};
 }
@@ -30,15 +35,6 @@ std::string KeyTipOf(const TAdvPreviewMenuItem& I) {
 
 std::string KeyTipOf(const TAdvPreviewSubMenuItem& S) {
   return S.ShortCutHint.empty() ? AccelLetter(S.Title()) : S.ShortCutHint;
-}
-
-std::string Upper(std::string S) {
-  for (char& c : S) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return S;
-}
-
-bool BeginsWith(const std::string& Text, const std::string& Prefix) {
-  return Text.size() >= Prefix.size() && Text.compare(0, Prefix.size(), Prefix) == 0;
 }
 
 }  // namespace previewmenu

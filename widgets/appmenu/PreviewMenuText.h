@@ -1,7 +1,6 @@
 // The texts of the application menu's entries: the caption or title shown
 // (the wide one when the plain one is empty) and the key tip text (the
-// entry's own, else its accelerator letter), with the upper-case compare
-// that typing key tips uses.
+// entry's own, else its accelerator letter).
 #pragma once
 
 #include <string>
@@ -13,11 +12,10 @@ namespace previewmenu {
 
 std::string CaptionOf(const TAdvPreviewMenuItem& Item);
 std::string TitleOf(const TAdvPreviewSubMenuItem& Sub);
-// The letter after a single "&", upper case; empty for none.
+// The character after a single "&" (UTF-8, an ASCII letter in upper
+// case); empty for none.
 std::string AccelLetter(const std::string& Caption);
 std::string KeyTipOf(const TAdvPreviewMenuItem& Item);
 std::string KeyTipOf(const TAdvPreviewSubMenuItem& Sub);
-std::string Upper(std::string S);
-bool BeginsWith(const std::string& Text, const std::string& Prefix);
 
 }  // namespace previewmenu

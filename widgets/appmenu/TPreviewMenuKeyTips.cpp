@@ -1,10 +1,9 @@
 #include "TPreviewMenuKeyTips.h"
 
-#include <cctype>
-
 #include "PreviewMenuText.h"
 #include "TAdvPreviewMenu.h"
 #include "TAdvPreviewMenuPanel.h"
+#include "keytip/KeyTipText.h"
 #include "os/IBeepService.h"
 
 using namespace previewmenu;
@@ -65,21 +64,23 @@ bool TPreviewMenuKeyTips::AnyTipBegins(const std::string& Typed) const {
     TAdvPreviewMenuItems* items = panel_.AdvPreviewMenu()->MenuItems();
     for (int i = 0; i < items->Count(); ++i) {
       const TAdvPreviewMenuItem* item = items->Items(i);
-      if (item->KeyTipShown && BeginsWith(Upper(KeyTipOf(*item)), Typed)) return true;
-      if (item->HasSubItems() && item->SubItemsKeyTipShown && BeginsWith(Upper(item->ShortCutSubItemsHint), Typed))
+      if (item->KeyTipShown && KeyTipStartsWith(KeyTipOf(*item), Typed)) return true;
+      if (item->HasSubItems() && item->SubItemsKeyTipShown && KeyTipStartsWith(item->ShortCutSubItemsHint, Typed))
         return true;
     }
     return false;
   }
   if (TAdvPreviewSubMenuItems* list = panel_.OpenList(); list && subItemMode_)
     for (int j = 0; j < list->Count(); ++j)
-      if (list->Items(j)->KeyTipShown && BeginsWith(Upper(KeyTipOf(*list->Items(j))), Typed)) return true;
+      if (list->Items(j)->KeyTipShown && KeyTipStartsWith(KeyTipOf(*list->Items(j)), Typed)) return true;
   return false;
 }
 
 void TPreviewMenuKeyTips::Type(char32_t Ch) {
-  if (Ch >= 0x80 || Ch < 0x20 || (!itemMode_ && !subItemMode_)) return;
-  const std::string typed = typed_ + static_cast<char>(std::toupper(static_cast<int>(Ch)));
+  // Any character, of any script, as the pager's tips take it.
+  const std::string ch = KeyTipCharacter(Ch);
+  if (ch.empty() || (!itemMode_ && !subItemMode_)) return;
+  const std::string typed = typed_ + ch;
   // A character that begins no tip is a slip: it beeps, and the tips and
   // the letters typed so far stay as they were.
   if (!AnyTipBegins(typed)) {
@@ -97,21 +98,21 @@ void TPreviewMenuKeyTips::TypeItem() {
   TAdvPreviewMenuItems* items = panel_.AdvPreviewMenu()->MenuItems();
   for (int i = 0; i < items->Count(); ++i) {
     TAdvPreviewMenuItem* item = items->Items(i);
-    const std::string tip = Upper(KeyTipOf(*item));
+    const std::string tip = KeyTipOf(*item);
     if (item->KeyTipShown) {
-      if (tip == typed_) {
+      if (SameKeyTipText(tip, typed_)) {
         HideItemTips();
         panel_.ClickItem(i);
         return;
       }
-      if (!tip.empty() && !BeginsWith(tip, typed_)) {
+      if (!tip.empty() && !KeyTipStartsWith(tip, typed_)) {
         item->KeyTipShown = false;
         panel_.InvalidateRect(panel_.ItemRectOf(i), false);
       }
     }
     if (item->HasSubItems() && item->SubItemsKeyTipShown) {
-      const std::string subTip = Upper(item->ShortCutSubItemsHint);
-      if (subTip == typed_) {
+      const std::string& subTip = item->ShortCutSubItemsHint;
+      if (SameKeyTipText(subTip, typed_)) {
         HideItemTips();
         panel_.SetHotItem(i, true);
         auto alive = panel_.AliveToken();
@@ -119,7 +120,7 @@ void TPreviewMenuKeyTips::TypeItem() {
         if (IsAlive(alive)) ShowSubItemTips();
         return;
       }
-      if (!BeginsWith(subTip, typed_)) {
+      if (!KeyTipStartsWith(subTip, typed_)) {
         item->SubItemsKeyTipShown = false;
         panel_.InvalidateRect(panel_.ItemRectOf(i), false);
       }
@@ -132,13 +133,13 @@ void TPreviewMenuKeyTips::TypeSubItem() {
   for (int j = 0; list && j < list->Count(); ++j) {
     TAdvPreviewSubMenuItem* sub = list->Items(j);
     if (!sub->KeyTipShown) continue;
-    const std::string tip = Upper(KeyTipOf(*sub));
-    if (tip == typed_) {
+    const std::string tip = KeyTipOf(*sub);
+    if (SameKeyTipText(tip, typed_)) {
       End();
       panel_.ClickSubItem(j);
       return;
     }
-    if (!tip.empty() && !BeginsWith(tip, typed_)) {
+    if (!tip.empty() && !KeyTipStartsWith(tip, typed_)) {
       sub->KeyTipShown = false;
       panel_.InvalidateRect(panel_.SubItemRectOf(j), false);
     }

@@ -8,7 +8,11 @@ char Lower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + '
 
 bool SameChar(char A, char B) { return Lower(A) == Lower(B); }
 
-void AppendUtf8(std::string& Out, char32_t C) {
+}  // namespace
+
+std::string KeyTipCharacter(char32_t C) {
+  std::string Out;
+  if (C < 0x20 || C == 0x7F || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) return Out;
   if (C < 0x80) {
     Out += static_cast<char>(C);
   } else if (C < 0x800) {
@@ -24,18 +28,15 @@ void AppendUtf8(std::string& Out, char32_t C) {
     Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
     Out += static_cast<char>(0x80 | (C & 0x3F));
   }
+  return Out;
 }
 
-}  // namespace
-
 std::string KeyTipLetter(std::u32string_view KeyText) {
-  std::string letter;
-  if (KeyText.empty()) return letter;
+  if (KeyText.empty()) return {};
   const char32_t c = KeyText.front();
   const bool asciiLetterOrDigit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  if ((c < 0x80 && !asciiLetterOrDigit) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return letter;
-  AppendUtf8(letter, c);
-  return letter;
+  if (c < 0x80 && !asciiLetterOrDigit) return {};
+  return KeyTipCharacter(c);
 }
 
 bool SameKeyTipText(std::string_view A, std::string_view B) {

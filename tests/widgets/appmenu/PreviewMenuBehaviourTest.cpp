@@ -103,6 +103,42 @@ TEST_F(Preview, KeysAndKeyTips) {
   EXPECT_EQ(closeRuns, 1);
 }
 
+// Tips in other scripts are typed as the pager's are: the character the
+// key typed, whole, against the tip's own text or the caption's
+// accelerator letter.
+TEST_F(Preview, KeyTipsInOtherScriptsMatchTheCharacterTyped) {
+  TAdvPreviewMenuItem* item = menu->MenuItems()->Items(0);
+  struct Case {
+    const char* what;
+    const char* tip;
+    const char* caption;
+    char32_t typed;
+    int runs, beeps;
+  };
+  const Case cases[] = {
+      {"a Cyrillic tip", "\u0416", "Close", U'\u0416', 1, 0},
+      {"a Greek accelerator letter", "", "&\u03A9mega", U'\u03A9', 1, 0},
+      {"another letter of the script beeps", "\u0416", "Close", U'\u0428', 0, 1},
+  };
+  TFakeBeepService beep;
+  menu->BeepService = &beep;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    closeRuns = 0;
+    beep.Beeps.clear();
+    item->ShortCutHint = c.tip;
+    close->SetCaption(c.caption);
+    Open();
+    menu->ShowMenuKeyTips();
+    ASSERT_TRUE(item->KeyTipShown);
+    desk.Type(c.typed);
+    EXPECT_EQ(closeRuns, c.runs);
+    EXPECT_EQ(beep.Count(), c.beeps);
+    menu->HideMenu();
+  }
+  menu->BeepService = nullptr;
+}
+
 TEST_F(Preview, TheBoundBottomButtonRunsTheActionAndLeavesTheMenuOpen) {
   Open();
   desk.Click(Panel()->BottomButton(0));
