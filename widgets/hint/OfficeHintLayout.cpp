@@ -21,7 +21,8 @@ TRect OfficeHintRect(TRect R, int HintWidth, const TOfficeHintContent& Content, 
   std::string_view notes = Content.Notes;
   // Without a title the last line break is not measured.
   if (notes.size() > 1 && !Content.Title) notes.remove_suffix(2);
-  int nh = 0;
+  // Without notes the picture alone still needs its height.
+  int nh = ph;
   if (!Content.Notes.empty()) {
     const TSize m = Measure(notes, notesWidth);
     notesWidth = m.cx;

@@ -60,6 +60,8 @@ TEST(OfficeHintLayout, SizesTitleNotesPictureAndHelpLine) {
       // Wrapped at 10 + 4 + HintWidth - 16 = 198: lines of three and two words.
       {"notes only, wrapped", {.Notes = fiveWords}, {100, 200, 298, 244}},
       {"title, notes and a higher picture", {.Title = true, .Notes = notes, .Picture = {32, 40}}, {100, 200, 314, 276}},
+      // The picture's height with nothing beside it.
+      {"title and a picture, no notes", {.Title = true, .Picture = {32, 40}}, {100, 200, 314, 276}},
       // The picture and its gap stay in the width.
       {"notes and a picture", {.Notes = notes, .Picture = {32, 40}}, {100, 200, 224, 260}},
       {"title, notes and help line", {.Title = true, .Notes = notes, .ShowHelp = true}, {100, 200, 314, 264}},

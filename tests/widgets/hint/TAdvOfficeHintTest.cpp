@@ -334,6 +334,23 @@ TEST_F(OfficeHint, TheHelpLineHasItsSeparatorAndPicture) {
   EXPECT_GE(Window()->Height() - separator, 4 + 16);
 }
 
+// A title and a picture without notes: the window is as high as the
+// picture needs below the title, inside the frame.
+TEST_F(OfficeHint, APictureUnderATitleWithoutNotesFitsInTheWindow) {
+  office->info.Notes()->Clear();
+  office->info.SetPicture(PictureOf("internet.png").get());
+  ShowHintOf(office);
+  ASSERT_TRUE(Showing());
+  TBitmap probe;
+  probe.SetSize(10, 10);
+  std::unique_ptr<TFont> font = hint->HintFont();
+  probe.Canvas()->Font()->Assign(font.get());
+  probe.Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+  const int a = probe.Canvas()->TextHeight("Statusbar");
+  const int pictureBottom = 4 + a + a / 3 + 32;
+  EXPECT_GE(Window()->Height() - 2, pictureBottom);
+}
+
 // The help line: its picture at its own size after the separator, then
 // the help text in bold; an empty text draws no text.
 TEST_F(OfficeHint, TheHelpLineShowsItsPictureAndThenItsText) {
