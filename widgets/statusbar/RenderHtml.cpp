@@ -347,8 +347,10 @@ void THtmlRenderer::ApplyBody(std::string_view Tag, const std::string& Up, TPass
   }
   if (TImageSource s = source("BGTOPLEFT"); s.Found()) DrawSource(s, s.Picture ? r_.Left : P.X, s.Picture ? r_.Top : P.D.Top);
   if (TImageSource s = source("BGTOPRIGHT"); s.Found()) {
+    // An image or an icon lies the list's image width in from the right
+    // (an icon its own width when there is no list).
     if (s.Picture) DrawSource(s, r_.Right - s.Width, r_.Top);
-    else DrawSource(s, P.D.Right - s.Width, P.D.Top);
+    else DrawSource(s, P.D.Right - (options_.Images ? options_.Images->Width() : s.Width), P.D.Top);
   }
   auto bg = BgColorAttribute(attrs);
   if (!bg) return;
@@ -373,7 +375,8 @@ TTagOutcome THtmlRenderer::ApplyImage(std::string_view Tag, const std::string& U
   int width = 0, height = 0;
   if (auto v = HtmlAttribute(Up, "WIDTH")) width = ReadHtmlInt(*v).Value;
   if (auto v = HtmlAttribute(Up, "HEIGHT")) height = ReadHtmlInt(*v).Value;
-  bool sized = width > 0 && height > 0;
+  // Only a picture is stretched: list images and icons keep their size.
+  bool sized = s.Picture && width > 0 && height > 0;
   int iw = Scaled(sized ? width : s.Width);
   int ih = Scaled(sized ? height : s.Height);
   int lineWidth = P.D.Right - P.D.Left;
@@ -490,8 +493,9 @@ TTagOutcome THtmlRenderer::ApplyTag(std::string_view Tag, TPass& P, TLineMetrics
           canvas_.Pen()->SetColor(clBlack);
           canvas_.Pen()->SetWidth(1);
           canvas_.Pen()->SetStyle(psSolid);
-          canvas_.MoveTo(P.D.Left, P.LineBottom);
-          canvas_.LineTo(P.D.Right, P.LineBottom);
+          // One row below the line's text.
+          canvas_.MoveTo(P.D.Left, P.LineBottom + 1);
+          canvas_.LineTo(P.D.Right, P.LineBottom + 1);
         }
         return toEndsLine;
       }
@@ -620,15 +624,19 @@ size_t THtmlRenderer::LinePass(TPass& P, TLineMetrics& M, size_t Pos, size_t End
       rest = text.substr(Pos);
     }
     if (Pos >= End || rest[0] != '<') continue;
-    size_t gt = rest.find('>');
-    if (rest.size() <= 2 || gt == npos) {
-      // A broken tag at the end: the rest is no markup that can be drawn.
+    if (rest.size() <= 2) {
+      // "<" and one more character: too short for a tag.
       Pos = text.size();
       break;
     }
-    TTagOutcome outcome = ApplyTag(rest.substr(0, gt + 1), P, M, P.Layout && Pos != start);
+    // A tag without its ">" runs to the end of the text: it applies, and
+    // nothing after it is drawn.
+    const size_t gt = rest.find('>');
+    const size_t tagLength = gt == npos ? rest.size() : gt + 1;
+    TTagOutcome outcome = ApplyTag(rest.substr(0, tagLength), P, M, P.Layout && Pos != start);
     if (outcome == toStopsLine) break;
-    Pos += gt + 1;
+    Pos += tagLength;
+    if (gt == npos) Pos = text.size();
     ended = outcome == toEndsLine;
   }
   if (P.Layout && Pos == start && Pos < text.size()) {

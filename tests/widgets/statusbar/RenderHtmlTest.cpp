@@ -179,6 +179,7 @@ class RenderHtmlTest : public ::testing::Test {
 
 TEST_F(RenderHtmlTest, MeasuresLinesRunsAndImages) {
   const int lh = LineHeight();
+  pictures.pictures.emplace_back("p", std::make_unique<TSolidPicture>(10, 10, clRed));
   const int space = Width(" ");
   struct Case {
     const char* name;
@@ -199,8 +200,10 @@ TEST_F(RenderHtmlTest, MeasuresLinesRunsAndImages) {
       {"a word wider than the line stays", "abcdefghijkl", {0, 0, 10, 100}, Width("abcdefghijkl") + 2, lh + 2},
       {"hidden text takes no width", "a<Z>bbbb</Z>", {0, 0, 300, 100}, Width("a") + 2, lh + 2},
       {"image list image", "<IMG SRC=\"IDX:0\">", {0, 0, 300, 100}, 16 + 2, std::max(lh, 16) + 2},
-      {"stretched picture size", "<IMG SRC=\"IDX:0\" WIDTH=\"30\" HEIGHT=\"20\">", {0, 0, 300, 100}, 30 + 2,
+      {"stretched picture size", "<IMG SRC=\"p\" WIDTH=\"30\" HEIGHT=\"20\">", {0, 0, 300, 100}, 30 + 2,
        std::max(lh, 20) + 2},
+      {"an image list image keeps the list's size", "<IMG SRC=\"IDX:0\" WIDTH=\"30\" HEIGHT=\"20\">",
+       {0, 0, 300, 100}, 16 + 2, std::max(lh, 16) + 2},
       {"tab position", "a<IND x=\"50\">b", {0, 0, 300, 100}, 50 + Width("b") + 2, lh + 2},
       {"second line below the rectangle is dropped", "a<BR>b<BR>c", {0, 0, 300, lh}, Width("a") + 2, lh + 2},
       {"list item indents", "<UL><LI>a</LI></UL>", {0, 0, 300, 100}, 12 + Width("a") + 2, 3 * lh + 2},
@@ -295,6 +298,23 @@ TEST_F(RenderHtmlTest, ColoursAndBackgrounds) {
   EXPECT_EQ(Pixel(3, 3), clFuchsia);
   EXPECT_EQ(Pixel(39, 19), clFuchsia);
   EXPECT_EQ(Pixel(40, 19), clWhite);
+}
+
+// The rule lies one row below its line's text; a tag without its ">"
+// still applies, and nothing after it shows.
+TEST_F(RenderHtmlTest, TheRuleAndATagLeftOpen) {
+  const int lh = LineHeight();
+  Draw("a<HR>b");
+  EXPECT_EQ(Pixel(150, lh), clWhite);
+  EXPECT_EQ(Pixel(150, lh + 1), clBlack);
+
+  Clear();
+  Draw("a<HR");
+  EXPECT_EQ(Pixel(150, lh + 1), clBlack);
+  Clear();
+  const THtmlRenderResult m = Draw("MMMM<BODY BGCOLOR=\"#FF0000\" MMMM", {0, 0, 300, 40});
+  EXPECT_EQ(Pixel(250, 30), clRed);
+  EXPECT_EQ(m.Width, Width("MMMM") + 2) << "the text after the open tag is no text";
 }
 
 // A tag that ends a line is part of that line: a line that left it in the
