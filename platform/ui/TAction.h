@@ -88,3 +88,12 @@ class TAction : public TCustomAction {
   explicit TAction(TComponent* AOwner) : TCustomAction(AOwner) {}
   std::string ClassName() const override { return "TAction"; }
 };
+
+// The application's status hint changed (its Hint holds the new one):
+// handed to the controls of the active form when the application has no
+// OnHint of its own, so that a status bar can show it.
+class THintAction : public TCustomAction {
+ public:
+  explicit THintAction(TComponent* AOwner) : TCustomAction(AOwner) {}
+  std::string ClassName() const override { return "THintAction"; }
+};

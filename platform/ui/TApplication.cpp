@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TAction.h"
 #include "TControl.h"
 #include "TCustomForm.h"
 #include "TMessageForm.h"
@@ -67,6 +68,24 @@ void TApplication::SetTitle(const std::string& Value) {
   title_ = Value;
   TCustomForm* main = MainForm();
   if (main && main->HandleAllocated() && main->Text().empty()) host_.SetTitle(main->HostWindow(), title_);
+}
+
+void TApplication::SetHint(const std::string& Value) {
+  if (hint_ == Value) return;
+  hint_ = Value;
+  if (OnHint) {
+    OnHint(this);
+    return;
+  }
+  THintAction action(nullptr);
+  action.SetHint(Value);
+  // The handler may free forms: each is asked through a weak handle.
+  TWeak<TCustomForm> active = windows_.ActiveForm();
+  TWeak<TCustomForm> main = MainForm();
+  if (TCustomForm* form = active.Get(); form && form->Perform(CM_ACTIONEXECUTE, 0, reinterpret_cast<intptr_t>(&action)))
+    return;
+  if (TCustomForm* form = main.Get(); form && !(active == form))
+    form->Perform(CM_ACTIONEXECUTE, 0, reinterpret_cast<intptr_t>(&action));
 }
 
 void TApplication::SetIcon(std::span<const uint8_t> Image) {

@@ -128,6 +128,13 @@ class TApplication : public TComponent {
   // Runs before each hint, after the control's CM_HINTSHOW; may change the
   // text and the record, or clear CanShow.
   std::function<void(std::string& HintStr, bool& CanShow, THintInfo& HintInfo)> OnShowHint;
+  // The status hint: the long part (after "|", else all) of the hint of
+  // the control under the mouse, or the nearest one above it with a hint.
+  // A change runs OnHint, or without one is handed to the active form's
+  // controls as a THintAction (CM_ACTIONEXECUTE), then to the main form's.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& Value);
+  TNotifyEvent OnHint;
 
   IHost& Host() const { return host_; }
   TWindowManager& Windows() { return windows_; }
@@ -152,6 +159,7 @@ class TApplication : public TComponent {
   TWindowManager windows_;
   std::unique_ptr<THintController> hints_;
   std::string title_;
+  std::string hint_;
   std::vector<uint8_t> icon_;
   TWeak<TCustomForm> mainForm_;
   bool terminated_ = false;

@@ -120,6 +120,9 @@ class TControl : public TComponent {
 
   virtual void Click();
   virtual void DblClick();
+  // An action the form hands its controls (CM_ACTIONEXECUTE) for one of
+  // them to carry out; true when this control did.
+  virtual bool ExecuteAction([[maybe_unused]] TBasicAction* Action) { return false; }
   void BringToFront();
   void SendToBack();
 

@@ -129,6 +129,24 @@ void TCustomForm::ShowSystemMenu(TPoint Screen) {
   if (command && IsAlive(alive)) Perform(WM_SYSCOMMAND, command, 0);
 }
 
+bool TCustomForm::HandActionToControls(TBasicAction* Action) {
+  if (!Action) return false;
+  // The focused control first, then the form, then every visible control
+  // of the showing containers in order, until one carries it out.
+  if (TWinControl* active = activeControl_.Get(); active && active->ExecuteAction(Action)) return true;
+  if (ExecuteAction(Action)) return true;
+  std::function<bool(TWinControl&)> traverse = [&](TWinControl& Container) {
+    if (!Container.Showing()) return false;
+    for (int i = 0; i < Container.ControlCount(); ++i) {
+      TControl* c = Container.Controls(i);
+      if (c->Visible() && c->ExecuteAction(Action)) return true;
+      if (auto* w = dynamic_cast<TWinControl*>(c); w && traverse(*w)) return true;
+    }
+    return false;
+  };
+  return traverse(*this);
+}
+
 void TCustomForm::WndProc(TMessage& M) {
   switch (M.Msg) {
     case WM_CLOSE: Close(); return;
@@ -136,6 +154,9 @@ void TCustomForm::WndProc(TMessage& M) {
     // the form.
     case CM_RELEASE:
       if (Application) Application->ReleaseComponent(this);
+      return;
+    case CM_ACTIONEXECUTE:
+      M.Result = HandActionToControls(reinterpret_cast<TBasicAction*>(M.LParam)) ? 1 : 0;
       return;
     case CM_SHOWINGCHANGED:
       if (M.WParam) {

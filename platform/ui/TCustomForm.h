@@ -97,6 +97,10 @@ class TCustomForm : public TCustomControl {
   void ShowSystemMenu(TPoint Screen);
 
  private:
+  // An action (CM_ACTIONEXECUTE) goes to the active control, the form and
+  // then every visible control until one carries it out.
+  bool HandActionToControls(TBasicAction* Action);
+
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
   TPosition position_ = poDesigned;

@@ -37,6 +37,22 @@ TControl* THintController::FindHintControl(TControl* Control) {
 }
 
 void THintController::MouseMoved(TControl* Control, TPoint Screen) {
+  const TWeak<TControl> under = Control;
+  OfferHint(Control, Screen);
+  // The status hint follows the mouse whether or not hints show.
+  app_.SetHint(StatusHintOf(under.Get()));
+}
+
+std::string THintController::StatusHintOf(const TControl* Control) {
+  for (const TControl* c = Control; c; c = c->Parent())
+    if (const std::string& hint = c->Hint(); !hint.empty()) {
+      const size_t bar = hint.find('|');
+      return bar == std::string::npos ? hint : hint.substr(bar + 1);
+    }
+  return {};
+}
+
+void THintController::OfferHint(TControl* Control, TPoint Screen) {
   cursor_ = Screen;
   if (!showHint_) return;
   TControl* hinted = FindHintControl(Control);

@@ -2,11 +2,13 @@
 // has a hint, asks the control (CM_HINTSHOW) and the application
 // (OnShowHint) what to show, shows it in a window of the requested class
 // and hides it after a while, when the mouse leaves or when the user acts.
+// It also keeps the application's status hint up to date.
 // Every pause runs on the application's clock.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "THintInfo.h"
 #include "core/TWeak.h"
@@ -55,8 +57,13 @@ class THintController {
   // the nearest one at or above it that has a hint (a text or a published
   // "OfficeHint"), when its ShowHint holds.
   static TControl* FindHintControl(TControl* Control);
+  // The status hint for the control under the mouse: the long part (after
+  // "|", else all) of the nearest hint at or above it.
+  static std::string StatusHintOf(const TControl* Control);
 
  private:
+  // Starts the pause for the control's hint, or hides the one shown.
+  void OfferHint(TControl* Control, TPoint Screen);
   // Asks the control and the application and shows the hint.
   void ActivateHint();
   void HideHint();
