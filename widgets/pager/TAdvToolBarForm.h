@@ -5,11 +5,12 @@
 // a rounded window shape) run where IsVistaOrLater is false.
 #pragma once
 
+#include "draw/IOfficeFormFrame.h"
 #include "ui/TCustomForm.h"
 
 class TAdvToolBarPager;
 
-class TAdvToolBarForm : public TForm {
+class TAdvToolBarForm : public TForm, public IOfficeFormFrame {
  public:
   using TForm::TForm;
   std::string ClassName() const override { return "TAdvToolBarForm"; }
@@ -19,7 +20,7 @@ class TAdvToolBarForm : public TForm {
 
   // The outline's colour: the caption text colour of the last pager
   // child's styler (white becomes black), else grey.
-  TColor OutlineColor() const;
+  TColor OutlineColor() const override;
   // The resize zone of a client point for a window of outer size W x H,
   // or Base where no zone rule matches.
   static int HitTestZone(TPoint Client, int W, int H, int Base);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "HtmlAnchor.h"
+#include "IHtmlPictureContainer.h"
 #include "PanelText.h"
 #include "RenderHtml.h"
 #include "StatusPanelGeometry.h"
@@ -12,10 +13,15 @@
 #include "core/TStringList.h"
 #include "draw/OfficeColors.h"
 #include "draw/OfficeGradients.h"
+#include "draw/IOfficeFormFrame.h"
 #include "draw/TCustomAdvOfficeStatusBarStyler.h"
 #include "hint/TAdvHintInfo.h"
 #include "os/IShell.h"
+#include "os/SystemInfo.h"
+#include "picture/TGDIPPicture.h"
+#include "picture/TPictureContainer.h"
 #include "ui/Messages.h"
+#include "ui/TAction.h"
 #include "ui/TApplication.h"
 #include "ui/TCustomForm.h"
 #include "ui/TCustomImageList.h"
@@ -32,6 +38,18 @@ bool HasBlink(const std::string& Text) {
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
   return upper.find("<BLINK") != std::string::npos;
 }
+
+// The bar's picture container as the markup asks it for pictures.
+class TContainerPictures : public IHtmlPictureContainer {
+ public:
+  explicit TContainerPictures(const TPictureContainer* Container) : container_(Container) {}
+  TGraphic* FindPicture(std::string_view Name) const override {
+    return container_ ? container_->FindPicture(Name) : nullptr;
+  }
+
+ private:
+  const TPictureContainer* container_;
+};
 
 // Fills R with the status bar's two halves of a look.
 void FillPanel(TCanvas& C, const TRect& R, TColor Color, TColor ColorTo, TColor Mirror, TColor MirrorTo) {
@@ -115,6 +133,15 @@ void TAdvOfficeStatusBar::SetDisabledImages(TCustomImageList* Value) {
   Invalidate();
 }
 
+void TAdvOfficeStatusBar::SetPictureContainer(TPictureContainer* Value) {
+  if (pictureContainer_ == Value) return;
+  if (TPictureContainer* old = pictureContainer_.Get()) old->RemoveFreeNotification(this);
+  pictureContainer_ = Value;
+  pictureContainerId_ = Value;
+  if (Value) Value->FreeNotification(this);
+  Invalidate();
+}
+
 void TAdvOfficeStatusBar::TextChanged(TAdvOfficeStatusPanel& Panel) {
   const int width = Panel.Width();
   AutoSizePanel(Panel);
@@ -132,7 +159,8 @@ void TAdvOfficeStatusBar::AutoSizePanel(TAdvOfficeStatusPanel& Panel) {
       THtmlRenderOptions o;
       o.MeasureOnly = true;
       o.Images = Images();
-      o.Pictures = PictureContainer;
+      const TContainerPictures pictures(PictureContainer());
+      o.Pictures = &pictures;
       const THtmlRenderResult r = RenderHtml(c, Panel.Text(), {0, 0, 1000, 100}, o);
       Panel.SetWidth(std::max(Panel.MinWidth(), r.Width + 10));
       return;
@@ -185,7 +213,15 @@ void TAdvOfficeStatusBar::StatusBarStylerReleased(TCustomAdvOfficeStatusBarStyle
 
 void TAdvOfficeStatusBar::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == stylerId_) DropStyler();
+  if (Operation != opRemove) return;
+  if (AComponent == stylerId_) DropStyler();
+  // A freed picture container reads as gone already; its pictures leave
+  // the panels.
+  if (AComponent == pictureContainerId_) {
+    pictureContainer_.Reset();
+    pictureContainerId_ = nullptr;
+    Invalidate();
+  }
 }
 
 void TAdvOfficeStatusBar::DropStyler() {
@@ -294,7 +330,8 @@ void TAdvOfficeStatusBar::Paint() {
     c.Font()->SetColor(v.TextColor);
     THtmlRenderOptions o;
     o.Images = Images();
-    o.Pictures = PictureContainer;
+    const TContainerPictures pictures(PictureContainer());
+    o.Pictures = &pictures;
     o.AnchorColor = URLColor;
     o.ShadowColor = 0x808080;
     o.BlinkOn = tick_ > 5;
@@ -319,18 +356,36 @@ void TAdvOfficeStatusBar::Paint() {
   }
 
   // The frame: left, bottom and right in the border colour, the top
-  // lighter.
+  // lighter (without a border colour, white: clNone blends as white).
   const TColor border = s.BorderColor();
-  c.Pen()->SetColor(border);
   c.Pen()->SetWidth(1);
   if (border != clNone) {
+    c.Pen()->SetColor(border);
     c.MoveTo(0, 0);
     c.LineTo(0, H - 1);
     c.LineTo(W - 1, H - 1);
     c.LineTo(W - 1, 0);
-    c.Pen()->SetColor(BlendColor(border, clWhite, 80));
-    c.MoveTo(0, 0);
-    c.LineTo(W, 0);
+  }
+  c.Pen()->SetColor(BlendColor(border, clWhite, 80));
+  c.MoveTo(0, 0);
+  c.LineTo(W, 0);
+
+  // Before Vista the Office form's rounded shape cuts its bottom corners
+  // here: the bar finishes its outline.
+  if (const auto* frame = dynamic_cast<const IOfficeFormFrame*>(Parent()); frame && !IsVistaOrLater()) {
+    TColor corner = border != clNone ? border : frame->OutlineColor();
+    if (corner == clWhite) corner = clBlack;
+    c.Pen()->SetColor(corner);
+    const TPoint lines[][2] = {{{0, H - 7}, {0, H}},         {{1, H - 4}, {1, H}},         {{0, H - 1}, {7, H - 1}},
+                               {{1, H - 2}, {4, H - 2}},     {{W - 1, H - 7}, {W - 1, H}}, {{W - 2, H - 4}, {W - 2, H}},
+                               {{W - 1, H - 1}, {W - 8, H - 1}}, {{W - 1, H - 2}, {W - 5, H - 2}}};
+    for (const auto& [from, to] : lines) {
+      c.MoveTo(from.X, from.Y);
+      c.LineTo(to.X, to.Y);
+    }
+  }
+
+  if (border != clNone) {
     c.Pen()->SetColor(border);
     c.MoveTo(0, 0);
     c.LineTo(W, 0);
@@ -404,7 +459,8 @@ void TAdvOfficeStatusBar::PaintPanelContent(int Index, const TRect& C, const TFo
       c.Font()->Assign(&Font);
       THtmlRenderOptions o;
       o.Images = Images();
-      o.Pictures = PictureContainer;
+      const TContainerPictures pictures(PictureContainer());
+      o.Pictures = &pictures;
       o.AnchorColor = URLColor;
       o.ShadowColor = 0x808080;
       o.BlinkOn = tick_ > 5;
@@ -515,7 +571,8 @@ std::string TAdvOfficeStatusBar::AnchorAt(TPoint P) {
   o.MeasureOnly = true;
   o.Hit = P;
   o.Images = Images();
-  o.Pictures = PictureContainer;
+  const TContainerPictures pictures(PictureContainer());
+  o.Pictures = &pictures;
   // The very rectangle the text is painted in.
   const THtmlRenderResult res = RenderHtml(c, *text, r, o);
   return res.OverAnchor ? res.Anchor : std::string();
@@ -581,6 +638,12 @@ void TAdvOfficeStatusBar::DblClick() {
   TCustomControl::DblClick();
   if (!IsAlive(alive) || !OnPanelDblClick || !Application) return;
   OnPanelDblClick(this, PanelAt(ScreenToClient(Application->Windows().CursorPos())));
+}
+
+bool TAdvOfficeStatusBar::ExecuteAction(TBasicAction* Action) {
+  if (!dynamic_cast<THintAction*>(Action) || !OnHint) return TCustomControl::ExecuteAction(Action);
+  OnHint(this);
+  return true;
 }
 
 TPersistent* TAdvOfficeStatusBar::PublishedObject(std::string_view Name) const {

@@ -16,11 +16,11 @@
 #include "draw/OfficeText.h"
 #include "ui/TCustomControl.h"
 
-class IHtmlPictureContainer;
 class IShell;
 class TAdvHintInfo;
 class TCustomAdvOfficeStatusBarStyler;
 class TCustomImageList;
+class TPictureContainer;
 namespace statusbar {
 struct TVistaBackgroundValues;
 }
@@ -68,8 +68,9 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   void SetDisabledImages(TCustomImageList* Value);
   // Where anchors of the web and mail open; none: only the event.
   IShell* Shell = nullptr;
-  // Named pictures for markup panels, or none.
-  const IHtmlPictureContainer* PictureContainer = nullptr;
+  // Named pictures for markup panels, or none; forgotten when freed.
+  TPictureContainer* PictureContainer() const { return pictureContainer_.Get(); }
+  void SetPictureContainer(TPictureContainer* Value);
 
   // The painted rectangle of panel Index; its hit rectangle starts a row
   // lower.
@@ -94,6 +95,10 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   TAnchorClick OnAnchorEnter;
   TAnchorClick OnAnchorExit;
   TDrawPanelEvent OnDrawPanel;
+  // The application's status hint (Application->Hint()) is handed here
+  // when it changes, for the handler to show.
+  TNotifyEvent OnHint;
+  bool ExecuteAction(TBasicAction* Action) override;
 
   void StatusBarStylerChanged() override { Invalidate(); }
   void StatusBarStylerReleased(TCustomAdvOfficeStatusBarStyler* Styler) override;
@@ -131,6 +136,8 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   const TComponent* stylerId_ = nullptr;
   std::unique_ptr<TCustomAdvOfficeStatusBarStyler> fallbackStyler_;
   TWeak<TCustomImageList> images_, disabledImages_;
+  TWeak<TPictureContainer> pictureContainer_;
+  const TComponent* pictureContainerId_ = nullptr;
   int stretchPanel_ = -1;
   bool simplePanel_ = false;
   std::string simpleText_;

@@ -20,6 +20,12 @@
 #include "statusbar/PanelText.h"
 #include "statusbar/StatusPanelGeometry.h"
 #include "statusbar/TAdvOfficeStatusBar.h"
+#include "Resources.h"
+#include "core/TStream.h"
+#include "draw/IOfficeFormFrame.h"
+#include "os/SystemInfo.h"
+#include "picture/TGDIPPicture.h"
+#include "picture/TPictureContainer.h"
 #include "ui/Messages.h"
 #include "ui/THintInfo.h"
 #include "ui/TCustomForm.h"
@@ -165,7 +171,107 @@ TEST_F(StatusBar, PanelsPaintTheStylersDarkLookAndTheTopLine) {
   EXPECT_NE(desk.Pixel(bar, 150, 5), dark.Color) << "the separator";
   styler->SetBorderColor(clNone);
   desk.Paint();
-  EXPECT_TRUE(Near(desk.Pixel(bar, 300, 0), dark.Color)) << "without a border the panels keep their full height";
+  EXPECT_EQ(desk.Pixel(bar, 300, 0), clWhite) << "the top line still shows: no colour blends as white";
+  EXPECT_TRUE(Near(desk.Pixel(bar, 300, 17), dark.ColorMirrorTo, 12))
+      << "without a border the panels keep their full height";
+}
+
+// Before Vista, on an Office form, the bar finishes the form's rounded
+// bottom corners in the styler's border colour, or without one in the
+// form's outline colour (black for white).
+TEST_F(StatusBar, OnAnOfficeFormBeforeVistaTheBottomCornersAreFinished) {
+  class TOfficeForm : public TForm, public IOfficeFormFrame {
+   public:
+    using TForm::TForm;
+    TColor OutlineColor() const override { return outline; }
+    TColor outline = clRed;
+  };
+  auto* office = new TOfficeForm(&desk.App());
+  office->SetBorderStyle(bsSingle);
+  office->SetBounds(100, 300, 300, 100);
+  bar->SetParent(office);
+  office->Show();
+  SetVistaOrLaterOverride(false);
+  const int W = bar->Width(), H = bar->Height();
+  // Pixels only the corners paint: the second column and row from each
+  // bottom corner.
+  const TPoint corners[] = {{1, H - 3}, {2, H - 2}, {W - 2, H - 3}, {W - 3, H - 2}};
+  const struct {
+    const char* Name;
+    TColor Border, Outline, Expected;
+  } cases[] = {{"the border colour", 0x00A000, clRed, 0x00A000},
+               {"no border: the outline's colour", clNone, clRed, clRed},
+               {"a white outline draws black", clNone, clWhite, clBlack}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    styler->SetBorderColor(c.Border);
+    office->outline = c.Outline;
+    bar->Invalidate();
+    desk.Paint();
+    for (TPoint p : corners) EXPECT_EQ(desk.Pixel(bar, p.X, p.Y), c.Expected) << p.X << "," << p.Y;
+  }
+  SetVistaOrLaterOverride(true);
+  bar->Invalidate();
+  desk.Paint();
+  for (TPoint p : corners) EXPECT_NE(desk.Pixel(bar, p.X, p.Y), clBlack) << "from Vista on the form is square";
+  SetVistaOrLaterOverride(std::nullopt);
+}
+
+// Markup pictures come from the container while it lives; a freed
+// container is forgotten and its pictures leave the panel.
+TEST_F(StatusBar, AFreedPictureContainerIsForgotten) {
+  auto* pictures = new TPictureContainer(form);
+  TMemoryStream bytes(FindResource("hint_help.bmp"));
+  pictures->Add("help")->LoadFromStream(bytes);
+  bar->SetPictureContainer(pictures);
+  bar->Panels(1).SetStyle(psHTML);
+  bar->Panels(1).SetText("<IMG SRC=\"help\">");
+  desk.Paint();
+  TBitmap picture;
+  TMemoryStream again(FindResource("hint_help.bmp"));
+  picture.LoadFromStream(again);
+  // The content starts 2 in from the panel (4 past the separator), then
+  // the markup's offsets and its 1-pixel line start; the picture's upper
+  // half lies well inside the panel.
+  const TPoint at{bar->PanelRect(1).Left + 2 + 2 + 1, 1 + 2 + 2};
+  auto shows = [&] {
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 16; ++x)
+        if (const TColor c = picture.Canvas()->Pixel(x, y); c != clFuchsia && desk.Pixel(bar, at.X + x, at.Y + y) != c)
+          return false;
+    return true;
+  };
+  EXPECT_TRUE(shows());
+  delete pictures;
+  EXPECT_EQ(bar->PictureContainer(), nullptr);
+  desk.Paint();
+  EXPECT_FALSE(shows());
+}
+
+// The application's status hint (the long part of the hint under the
+// mouse) reaches OnHint, unless the application has a handler of its own.
+TEST_F(StatusBar, TheApplicationsStatusHintReachesOnHint) {
+  auto* hinted = new TCustomControl(form);
+  hinted->SetParent(form);
+  hinted->SetBounds(10, 10, 80, 40);
+  hinted->SetHint("Refresh|Refresh the process listing");
+  desk.App().Windows().ActivateForm(form);
+  std::vector<std::string> shown;
+  bar->OnHint = [&](TObject* Sender) {
+    EXPECT_EQ(Sender, bar);
+    shown.push_back(desk.App().Hint());
+  };
+  desk.MoveTo(hinted, {5, 5});
+  desk.MoveTo(form, {300, 100});
+  EXPECT_EQ(shown, (std::vector<std::string>{"Refresh the process listing", ""}));
+
+  int applicationHints = 0;
+  desk.App().OnHint = [&](TObject*) { ++applicationHints; };
+  desk.MoveTo(hinted, {5, 5});
+  EXPECT_EQ(applicationHints, 1);
+  EXPECT_EQ(shown.size(), 2u) << "the application's own handler takes it";
+  desk.App().OnHint = nullptr;
+  bar->OnHint = nullptr;
 }
 
 TEST_F(StatusBar, AButtonPanelShowsItsDownLookWhilePressed) {
