@@ -50,6 +50,7 @@ void TWinControl::InsertControl(TControl* AControl) {
   if (AControl->Align() != alNone) Realign();
   AControl->InvalidateControl(AControl->Visible(), false);
   Perform(CM_CONTROLCHANGE, reinterpret_cast<intptr_t>(AControl), 1);
+  if (auto* w = dynamic_cast<TWinControl*>(AControl); w && w->Parent() == this) w->NotifyParentWindowChanged();
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
@@ -62,6 +63,9 @@ void TWinControl::RemoveControl(TControl* AControl) {
   AControl->parent_ = nullptr;
   if (Application) Application->Windows().ControlRemoved(AControl);
   if (AControl->Align() != alNone) Realign();
+  // A control being freed has no window to tell of (and is no windowed
+  // control any more by the time its last destructor removes it).
+  if (auto* w = dynamic_cast<TWinControl*>(AControl)) w->NotifyParentWindowChanged();
 }
 
 bool TWinControl::ContainsControl(const TControl* AControl) const {
@@ -345,6 +349,20 @@ void TWinControl::SyncMapping() {
   if (!hostWindow_ || !hostShown_ || hostMapped_) return;  // the paint hid or mapped it
   hostMapped_ = true;
   Application->Host().SetShowState(hostWindow_, HostShowState());
+}
+
+void TWinControl::NotifyParentWindowChanged() {
+  if (ComponentState().Contains(csDestroying)) return;
+  const auto alive = AliveToken();
+  ParentWindowChanged();
+  // Weak handles: a control told may move or free its siblings.
+  std::vector<TWeak<TWinControl>> children;
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) children.emplace_back(w);
+  for (const TWeak<TWinControl>& child : children) {
+    if (!IsAlive(alive)) return;
+    if (TWinControl* w = child.Get(); w && w->Parent() == this) w->NotifyParentWindowChanged();
+  }
 }
 
 void TWinControl::NotifyChildrenShowing() {

@@ -113,6 +113,12 @@ class TWinControl : public TControl {
   void Loaded() override;
   // The kind of host window a top-level control with these parameters gets.
   virtual THostWindowKind HostWindowKind(const TCreateParams& Params) const;
+  // The top-level control this one lies in changed: it, or a container
+  // holding it, was put into a parent or taken out of one. Where the
+  // desktop gives child controls windows of their own, this is when they
+  // are made and destroyed. Runs after the move for every windowed
+  // control of the moved tree, outer ones first.
+  virtual void ParentWindowChanged() {}
   // Makes, shows and hides the host window of a top-level control.
   virtual void CreateHandle();
   void DestroyHandle();
@@ -139,6 +145,8 @@ class TWinControl : public TControl {
   bool DoKeyPress(TMessage& Message);
   void HandleChildKey(TMessage& Message, uint32_t DialogMessage);
   void NotifyChildrenShowing();
+  // ParentWindowChanged for this control and its windowed descendants.
+  void NotifyParentWindowChanged();
   // Puts the host window on screen, painted first, or takes it off, as
   // showing and size now ask.
   void SyncMapping();
