@@ -96,7 +96,7 @@ class TControl : public TComponent {
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor Value);
   TPopupMenu* PopupMenu() const { return popupMenu_.Get(); }
-  void SetPopupMenu(TPopupMenu* Value);
+  virtual void SetPopupMenu(TPopupMenu* Value);
 
   TControlStyle ControlStyle() const { return controlStyle_; }
   void SetControlStyle(TControlStyle Value) { controlStyle_ = Value; }

@@ -11,6 +11,7 @@
 #include "TabLook.h"
 #include "ToolBarFace.h"
 #include "core/Exceptions.h"
+#include "draw/IStyledMenu.h"
 #include "draw/OfficeColors.h"
 #include "draw/OfficeGradients.h"
 #include "draw/OfficeText.h"
@@ -29,6 +30,7 @@
 #include "ui/TApplication.h"
 #include "ui/TCustomForm.h"
 #include "ui/TCustomImageList.h"
+#include "ui/TPopupMenu.h"
 #include "ui/THintInfo.h"
 
 namespace {
@@ -100,8 +102,15 @@ TAdvToolBarPager::~TAdvToolBarPager() {
 
 void TAdvToolBarPager::SetParent(TWinControl* AParent) {
   if (RefusesPager(AParent)) throw EPlatformError("Invalid Parent");
-  formHook_->Remove();
   TCustomControl::SetParent(AParent);
+}
+
+void TAdvToolBarPager::ParentWindowChanged() {
+  TCustomControl::ParentWindowChanged();
+  // The form hook follows the pager into the form it lies in now, also
+  // when a container holding it joins or leaves a form.
+  if (formHook_->Form() == OwningForm()) return;
+  formHook_->Remove();
   formHook_->Install();
 }
 
@@ -206,6 +215,16 @@ void TAdvToolBarPager::SetToolBarStyler(TCustomAdvToolBarStyler* Value) {
   }
   if (!ComponentState().Contains(csLoading) && !ComponentState().Contains(csDestroying)) ReapplyToolBarStylers();
   ToolBarStylerChanged(0);
+  ApplyMenuStyler();
+}
+
+void TAdvToolBarPager::SetPopupMenu(TPopupMenu* Value) {
+  TCustomControl::SetPopupMenu(Value);
+  ApplyMenuStyler();
+}
+
+void TAdvToolBarPager::ApplyMenuStyler() {
+  if (auto* menu = dynamic_cast<IStyledMenu*>(PopupMenu())) menu->SetMenuStyler(CurrentStyler()->CurrentMenuStyler());
 }
 
 void TAdvToolBarPager::ReapplyToolBarStylers() {
@@ -223,6 +242,7 @@ void TAdvToolBarPager::ToolBarStylerChanged(int Kind) {
   if (TAdvPage* page = ActivePage()) page->Invalidate();
   if (toolBarStyler_) captionBar_->ApplyStyler();
   if (Kind == tcPagerCaption) UpdateCaptionButtons(true);
+  if (Kind == tcMenuStyler) ApplyMenuStyler();
   for (int i = 0; i < ControlCount(); ++i)
     if (Controls(i)->ClassName() == "TAdvShapeButton") Controls(i)->Invalidate();
 }
@@ -244,6 +264,7 @@ void TAdvToolBarPager::DropStyler() {
   current_ = fallbackStyler_.get();
   if (!ComponentState().Contains(csDestroying)) ReapplyToolBarStylers();
   ToolBarStylerChanged(0);
+  if (!ComponentState().Contains(csDestroying)) ApplyMenuStyler();
 }
 
 // --- geometry -----------------------------------------------------------------

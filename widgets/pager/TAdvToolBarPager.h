@@ -65,6 +65,9 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   // A dock panel, a page toolbar, another pager or a page cannot hold a
   // pager: raises "Invalid Parent" and keeps the parent.
   void SetParent(TWinControl* AParent) override;
+  // A styled pop-up menu (IStyledMenu) is given the menu styler of the
+  // styler in force, now and whenever that changes.
+  void SetPopupMenu(TPopupMenu* Value) override;
 
   static constexpr const char* Version = "3.0.9.1";
 
@@ -192,6 +195,7 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   }
 
  protected:
+  void ParentWindowChanged() override;
   void Paint() override;
   void Loaded() override;
   void Resize() override;
@@ -222,6 +226,7 @@ class TAdvToolBarPager : public TCustomControl, public IToolBarStylerClient {
   void DropStyler();
   // Page toolbars that follow the pager take its styler in force anew.
   void ReapplyToolBarStylers();
+  void ApplyMenuStyler();
   void PaintBackground(TCanvas& C);
 
   std::unique_ptr<TAdvPageCaption> caption_;

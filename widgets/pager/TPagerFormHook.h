@@ -1,8 +1,10 @@
 // The pager's place in front of its form's messages: the wheel over the
 // pager switches pages, and a resize, a press, a move, minimising or
-// maximising the form hides the key tips. The form gets its own handler
-// back when the pager leaves it or goes; from the moment the pager starts
-// going away the form's messages go straight to that handler.
+// maximising the form hides the key tips. It goes in when the pager comes
+// to lie in a form, directly or inside a container that joins one later;
+// the form gets its own handler back when the pager leaves it or goes;
+// from the moment the pager starts going away the form's messages go
+// straight to that handler.
 #pragma once
 
 #include <functional>
@@ -21,6 +23,8 @@ class TPagerFormHook {
   // Hooks the form the pager lies in now, if any.
   void Install();
   void Remove();
+  // The form hooked, or nullptr.
+  TCustomForm* Form() const { return form_; }
 
  private:
   void Handle(TMessage& M);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "desktop/HeadlessDesktop.h"
+#include "draw/IStyledMenu.h"
+#include "draw/TAdvMenuOfficeStyler.h"
 #include "draw/TAdvToolBarOfficeStyler.h"
 #include "glowbutton/TAdvGlowButton.h"
 #include "graphics/TBitmap.h"
@@ -25,6 +27,8 @@
 #include "ui/THintController.h"
 #include "os/SystemInfo.h"
 #include "ui/TCustomImageList.h"
+#include "ui/TPanel.h"
+#include "ui/TPopupMenu.h"
 
 namespace {
 
@@ -235,6 +239,48 @@ TEST_F(Pager, TheWheelOverThePagerIsTakenAndTheHookGoesWithThePager) {
   delete pager;
   EXPECT_EQ(wheel({300, 60}), 0) << "the form's own handler is back";
   desk.Paint();
+}
+
+// A pager put into a panel that joins a form later hooks that form, and
+// leaves it when the panel does.
+TEST_F(Pager, TheFormHookFollowsThePagerIntoAFormThroughAPanel) {
+  auto* host = new TForm(&desk.App());
+  host->SetBounds(100, 100, 574, 300);
+  auto* panel = new TPanel(host);
+  auto* loose = new TAdvToolBarPager(host);
+  loose->SetParent(panel);
+  panel->SetBounds(0, 0, 574, 200);
+  auto wheel = [&] { return host->Perform(WM_MOUSEWHEEL, -120 << 16, PointToLParam(loose->ClientToScreen({300, 60}))); };
+  EXPECT_EQ(wheel(), 0) << "the panel lies in no form yet";
+  panel->SetParent(host);
+  EXPECT_EQ(wheel(), 1);
+  panel->SetParent(nullptr);
+  EXPECT_EQ(wheel(), 0) << "the form's own handler is back";
+  delete panel;
+}
+
+// A styled pop-up menu takes the menu styler of the styler in force when
+// it is assigned and whenever the pager's styler changes.
+TEST_F(Pager, AStyledPopupMenuGetsTheMenuStylerOfTheStylerInForce) {
+  class TStyledPopup : public TPopupMenu, public IStyledMenu {
+   public:
+    using TPopupMenu::TPopupMenu;
+    void SetMenuStyler(TCustomAdvMenuStyler* Styler) override { styler = Styler; }
+    TCustomAdvMenuStyler* styler = nullptr;
+  };
+  TStyledPopup popup(nullptr);
+  pager->SetPopupMenu(&popup);
+  EXPECT_EQ(popup.styler, pager->CurrentStyler()->CurrentMenuStyler());
+  TAdvToolBarOfficeStyler styler(nullptr);
+  TAdvMenuOfficeStyler menuStyler(nullptr);
+  styler.SetAdvMenuStyler(&menuStyler);
+  pager->SetToolBarStyler(&styler);
+  EXPECT_EQ(popup.styler, &menuStyler);
+  styler.SetAdvMenuStyler(nullptr);
+  EXPECT_EQ(popup.styler, styler.CurrentMenuStyler()) << "its own menu styler once the assigned one is gone";
+  pager->SetToolBarStyler(nullptr);
+  EXPECT_EQ(popup.styler, pager->FallbackStyler()->CurrentMenuStyler());
+  pager->SetPopupMenu(nullptr);
 }
 
 struct PagerStyler : Pager {
