@@ -2,6 +2,7 @@
 // they know (Assign), or let the source copy itself into them (AssignTo).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class TPersistent : public TObject {
   // The same for a string property (such as "ShortCutHint"): its value,
   // or empty when the class publishes no string by that name.
   virtual std::string PublishedString([[maybe_unused]] std::string_view Name) const { return {}; }
+  // The same for a Boolean property (such as "Transparent"): its value, or
+  // none when the class publishes no Boolean by that name.
+  virtual std::optional<bool> PublishedBool([[maybe_unused]] std::string_view Name) const { return std::nullopt; }
 
  protected:
   virtual void AssignTo(TPersistent* Dest) const;

@@ -12,6 +12,9 @@ class TImage : public TGraphicControl {
   explicit TImage(TComponent* AOwner);
   ~TImage() override;
   std::string ClassName() const override { return "TImage"; }
+  std::optional<bool> PublishedBool(std::string_view Name) const override {
+    return Name == "Transparent" ? std::optional<bool>(Transparent()) : TGraphicControl::PublishedBool(Name);
+  }
   TAccessibleRole AccessibleRole(int) const override { return TAccessibleRole::Graphic; }
 
   TPicture* Picture() const { return picture_.get(); }

@@ -7,6 +7,9 @@ class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* AOwner);
   std::string ClassName() const override { return "TLabel"; }
+  std::optional<bool> PublishedBool(std::string_view Name) const override {
+    return Name == "Transparent" ? std::optional<bool>(Transparent()) : TGraphicControl::PublishedBool(Name);
+  }
   void WndProc(TMessage& Message) override;
   // Static text; a label given a name of its own (the title of a value it
   // shows) tells its text as its value.

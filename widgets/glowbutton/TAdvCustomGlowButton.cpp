@@ -475,6 +475,10 @@ TPersistent* TAdvCustomGlowButton::PublishedObject(std::string_view Name) const 
   return Name == "OfficeHint" ? officeHint_.get() : TCustomControl::PublishedObject(Name);
 }
 
+std::optional<bool> TAdvCustomGlowButton::PublishedBool(std::string_view Name) const {
+  return Name == "Transparent" ? std::optional<bool>(transparent_) : TCustomControl::PublishedBool(Name);
+}
+
 void TAdvCustomGlowButton::SetOfficeHint(const TAdvHintInfo* Value) { officeHint_->Assign(Value); }
 
 void TAdvCustomGlowButton::ApplyStyleCode(int Code) {

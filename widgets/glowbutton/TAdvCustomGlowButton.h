@@ -58,6 +58,7 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   void ApplyStyleCode(int Code) override;
   // "OfficeHint": the button's Office hint information.
   TPersistent* PublishedObject(std::string_view Name) const override;
+  std::optional<bool> PublishedBool(std::string_view Name) const override;
 
   TAdvHintInfo* OfficeHint() const { return officeHint_.get(); }
   // Copies the information.
