@@ -34,11 +34,17 @@ void StopTimer(uintptr_t& Timer) {
   Timer = 0;
 }
 
-// Children that show the toolbar through them repaint with it.
+// Containers (the kit's toolbar container, by its class name, which this
+// library cannot see) show the toolbar through them, and so may their
+// children.
+bool IsContainer(const TControl* C) { return C->ClassName().find("Container") != std::string::npos; }
+
+// Children that show the toolbar through them repaint with it: glow
+// buttons, containers, the Office controls, and any control that
+// publishes a Transparent property.
 bool SeesThrough(const TControl* C) {
-  const std::string name = C->ClassName();
-  return dynamic_cast<const TAdvCustomGlowButton*>(C) || name.find("AdvOffice") != std::string::npos ||
-         name.find("Container") != std::string::npos;
+  return dynamic_cast<const TAdvCustomGlowButton*>(C) || IsContainer(C) ||
+         C->ClassName().find("AdvOffice") != std::string::npos || C->PublishedBool("Transparent").has_value();
 }
 
 uint32_t AlignmentFlag(TAlignment Alignment) {
@@ -684,6 +690,11 @@ void TAdvToolBar::HotTick() {
   }
   Invalidate();
   InvalidateSeeThroughChildren();
+  // While lit, what lies in the containers shows the new colour too.
+  if (hotPercent_ > 0)
+    for (int i = 0; i < ControlCount(); ++i)
+      if (auto* container = dynamic_cast<TWinControl*>(Controls(i)); container && IsContainer(container))
+        for (int j = 0; j < container->ControlCount(); ++j) container->Controls(j)->Invalidate();
 }
 
 void TAdvToolBar::StartWatch() {

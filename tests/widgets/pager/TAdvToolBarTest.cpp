@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "desktop/HeadlessDesktop.h"
 #include "draw/OfficeColors.h"
@@ -18,6 +21,7 @@
 #include "pager/TAdvToolBarForm.h"
 #include "pager/TAdvToolBarPager.h"
 #include "ui/TApplication.h"
+#include "ui/TCustomControl.h"
 
 namespace {
 
@@ -323,6 +327,47 @@ TEST_F(ToolBar, ChildrenKeepTheirBoundsWhenThePageNarrowsAndWidens) {
   EXPECT_EQ(bar12->Width(), 197);
   for (int i = 0; i < bar1->ControlCount(); ++i) EXPECT_EQ(bar1->Controls(i)->BoundsRect(), before[i]) << i;
   EXPECT_EQ(internet->BoundsRect(), TRect::Bounds(2, 2, 193, 48));
+}
+
+// The hot fade repaints the children that show the toolbar through them:
+// those publishing Transparent, and while lit the children of containers;
+// an opaque child keeps its pixels.
+TEST_F(ToolBar, TheHotFadeRepaintsWhatShowsTheToolBarThrough) {
+  class TPainted : public TCustomControl {
+   public:
+    TPainted(TComponent* Owner, std::string Class, bool Transparent)
+        : TCustomControl(Owner), class_(std::move(Class)), transparent_(Transparent) {}
+    std::string ClassName() const override { return class_; }
+    std::optional<bool> PublishedBool(std::string_view Name) const override {
+      return Name == "Transparent" && transparent_ ? std::optional<bool>(false) : TCustomControl::PublishedBool(Name);
+    }
+    int paints = 0;
+
+   protected:
+    void Paint() override { ++paints; }
+
+   private:
+    std::string class_;
+    bool transparent_;
+  };
+  auto add = [&](TWinControl* Parent, const char* Class, bool Transparent, TRect R) {
+    auto* c = new TPainted(form, Class, Transparent);
+    c->SetParent(Parent);
+    c->SetBounds(R.Left, R.Top, R.Width(), R.Height());
+    return c;
+  };
+  TPainted* transparent = add(bar1, "TSeeThrough", true, TRect::Bounds(5, 52, 10, 10));
+  TPainted* opaque = add(bar1, "TOpaque", false, TRect::Bounds(20, 52, 10, 10));
+  TPainted* container = add(bar1, "TAdvToolBarContainer", false, TRect::Bounds(40, 50, 60, 14));
+  TPainted* inside = add(container, "TOpaque", false, TRect::Bounds(2, 2, 10, 10));
+  desk.Paint();
+  const int before[] = {transparent->paints, opaque->paints, container->paints, inside->paints};
+  desk.MoveTo(bar1, {88, 30});
+  desk.Advance(30);
+  EXPECT_GT(transparent->paints, before[0]);
+  EXPECT_EQ(opaque->paints, before[1]);
+  EXPECT_GT(container->paints, before[2]);
+  EXPECT_GT(inside->paints, before[3]);
 }
 
 TEST_F(ToolBar, RegistersWithTheStylerInForceAndFollowsItsChanges) {
