@@ -333,20 +333,42 @@ void TAdvPage::FitToolBars() {
     for (TAdvToolBar* t : row) x += t->Width() + 3;
     return x;
   };
-  // Narrower: the rightmost full toolbar goes compact until the row fits.
-  while (rightEdge() + 2 > Width()) {
+  // Narrower: the glow buttons of toolbars that fit their buttons step
+  // down first, rightmost first; then the rightmost full toolbar goes
+  // compact, until the row fits. Each step lays the row out again, which
+  // comes back here.
+  if (rightEdge() + 2 > Width()) {
+    for (auto t = row.rbegin(); t != row.rend(); ++t)
+      if ((*t)->StepButtonDown()) {
+        ArrangeToolBars();
+        return;
+      }
     auto it = std::find_if(row.rbegin(), row.rend(), [](TAdvToolBar* t) { return !t->Compact() && t->IsLoaded(); });
-    if (it == row.rend()) break;
-    (*it)->SetCompact(true);
-    ArrangeToolBars();
-    return;
+    if (it != row.rend()) {
+      (*it)->SetCompact(true);
+      ArrangeToolBars();
+      return;
+    }
   }
-  // Wider: the leftmost compact toolbar comes back when its room is there.
+  // Wider: the leftmost compact toolbar comes back when its room is there;
+  // with none left, the buttons step up again, leftmost first, while their
+  // room is there.
+  const int room = Width() - rightEdge() - 2;
   auto it = std::find_if(row.begin(), row.end(), [](TAdvToolBar* t) { return t->Compact(); });
-  if (it != row.end() && Width() - rightEdge() - 2 >= (*it)->FullWidth() - (*it)->Width() + 4) {
-    (*it)->SetCompact(false);
-    ArrangeToolBars();
-    return;
+  if (it != row.end()) {
+    if (room >= (*it)->FullWidth() - (*it)->Width() + 4) {
+      (*it)->SetCompact(false);
+      ArrangeToolBars();
+      return;
+    }
+  } else if (room > 0) {
+    // The first toolbar with lowered buttons, or none: going up undoes
+    // going down in reverse.
+    auto lowered = std::find_if(row.begin(), row.end(), [](TAdvToolBar* t) { return t->ButtonsSteppedDown(); });
+    if (lowered != row.end() && (*lowered)->StepButtonUp(room)) {
+      ArrangeToolBars();
+      return;
+    }
   }
   UpdateScroller();
 }

@@ -118,7 +118,7 @@ void TAdvToolBar::SetParent(TWinControl* AParent) {
     if (name != "TAdvDockPanel" && name != "TFloatingWindow") parentStyler_ = false;
   }
   UseStylerInForce();
-  for (int i = 0; i < ControlCount(); ++i) InstallKeyHook(Controls(i));
+  for (int i = 0; i < ControlCount(); ++i) InstallHooks(Controls(i));
 }
 
 // --- settings ---------------------------------------------------------------
@@ -306,6 +306,8 @@ void TAdvToolBar::SetCompact(bool Value) {
   if (compact_ == Value) return;
   assert(!compactHost_ && "a compact window's clone never goes compact");
   ResetPointerState();
+  // The controls move one by one: the row is laid out once they all have.
+  compacting_ = true;
   if (Value) {
     fullWidth_ = Width();
     compact_ = true;
@@ -331,7 +333,9 @@ void TAdvToolBar::SetCompact(bool Value) {
     // Freed at loop level: the page may widen from a handler inside it.
     if (window) FreeCompactWindow(window);
   }
+  compacting_ = false;
   PushGlowAppearance();
+  ArrangeControls();
   Invalidate();
 }
 
@@ -361,6 +365,95 @@ void TAdvToolBar::CloseCompactWindow() {
 void TAdvToolBar::Resize() {
   TCustomControl::Resize();
   if (TCompactButton* face = compactButton_.Get(); face && compact_) face->SetBounds(0, 0, Width(), Height());
+  // A new height is the large glow buttons' new height.
+  ArrangeControls();
+}
+
+// --- placing the children ------------------------------------------------------
+
+void TAdvToolBar::SetAutoPositionControls(bool Value) {
+  if (autoPositionControls_ == Value) return;
+  autoPositionControls_ = Value;
+  ArrangeControls();
+}
+
+void TAdvToolBar::SetAutoSize(bool Value) {
+  if (autoSize_ == Value) return;
+  autoSize_ = Value;
+  ArrangeControls();
+}
+
+void TAdvToolBar::ButtonSizeHook(TAdvCustomGlowButton& Button, int& Height) const {
+  if (Button.SizeState() == bsLarge && autoPositionControls_) Height = this->Height() - captionHeight_ - 5;
+}
+
+void TAdvToolBar::ArrangeControls() { ArrangeControls(nullptr, {}); }
+
+void TAdvToolBar::ArrangeControls(const TControl* Sizing, TSize Size) {
+  if (!autoPositionControls_ || compact_ || arrangingControls_ || compacting_ ||
+      ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
+    return;
+  arrangingControls_ = true;
+  std::vector<TControl*> row;
+  for (int i = 0; i < ControlCount(); ++i)
+    if (Controls(i)->Visible()) row.push_back(Controls(i));
+  std::stable_sort(row.begin(), row.end(), [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
+  const TRect body = BodyRect();
+  int x = body.Left + ControlMargin;
+  for (TControl* c : row) {
+    TSize size{c->Width(), c->Height()};
+    if (c == Sizing) {
+      size = Size;
+    } else if (auto* b = dynamic_cast<TAdvCustomGlowButton*>(c); b && b->AutoSize()) {
+      ButtonSizeHook(*b, size.cy);
+    }
+    c->SetBounds(x, body.Top + ControlMargin, size.cx, size.cy);
+    x += size.cx + ControlSpacing;
+  }
+  const int width = x - ControlSpacing + ControlMargin;
+  const bool resized = autoSize_ && !row.empty() && width != Width();
+  if (resized) SetBounds(Left(), Top(), width, Height());
+  arrangingControls_ = false;
+  // The page makes room for the new width.
+  if (resized)
+    if (TAdvPage* page = Page()) page->ArrangeToolBars();
+}
+
+std::vector<TAdvCustomGlowButton*> TAdvToolBar::SteppableButtons() const {
+  std::vector<TAdvCustomGlowButton*> out;
+  if (!autoPositionControls_ || !autoSize_ || compact_) return out;
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* b = dynamic_cast<TAdvCustomGlowButton*>(Controls(i)); b && b->Visible() && b->AutoSize()) out.push_back(b);
+  std::stable_sort(out.begin(), out.end(), [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
+  return out;
+}
+
+bool TAdvToolBar::StepButtonDown() {
+  const std::vector<TAdvCustomGlowButton*> buttons = SteppableButtons();
+  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+    if (TAdvCustomGlowButton* b = *it; b->SizeState() > b->MinButtonSizeState()) {
+      b->SetSizeState(static_cast<TButtonSizeState>(b->SizeState() - 1));
+      return true;
+    }
+  return false;
+}
+
+bool TAdvToolBar::ButtonsSteppedDown() const {
+  for (const TAdvCustomGlowButton* b : SteppableButtons())
+    if (b->SizeState() < b->MaxButtonSizeState()) return true;
+  return false;
+}
+
+bool TAdvToolBar::StepButtonUp(int Room) {
+  for (TAdvCustomGlowButton* b : SteppableButtons()) {
+    if (b->SizeState() >= b->MaxButtonSizeState()) continue;
+    const auto next = static_cast<TButtonSizeState>(b->SizeState() + 1);
+    // Only the leftmost lowered button may go up: the reverse of going down.
+    if (b->SizeForState(next).cx - b->Width() > Room) return false;
+    b->SetSizeState(next);
+    return true;
+  }
+  return false;
 }
 
 // --- styler -------------------------------------------------------------------
@@ -467,6 +560,7 @@ void TAdvToolBar::Loaded() {
   TCustomControl::Loaded();
   PushGlowAppearance();
   loaded_ = true;
+  ArrangeControls();
 }
 
 // --- messages -----------------------------------------------------------------
@@ -479,11 +573,13 @@ void TAdvToolBar::WndProc(TMessage& M) {
       auto* child = reinterpret_cast<TControl*>(M.WParam);
       if (M.LParam) {
         PushGlowAppearance(child);
-        InstallKeyHook(child);
+        InstallHooks(child);
       } else if (auto* b = dynamic_cast<TAdvCustomGlowButton*>(child)) {
         b->KeyDownHook = nullptr;
         b->ClickHook = nullptr;
+        b->SizeHook = nullptr;
       }
+      ArrangeControls();
       return;
     }
     case CM_VISIBLECHANGED:
@@ -544,16 +640,25 @@ void TAdvToolBar::FocusChanged(const TControl* Focused) {
 
 // --- keyboard ---------------------------------------------------------------------
 
-void TAdvToolBar::InstallKeyHook(TControl* Child) {
+void TAdvToolBar::InstallHooks(TControl* Child) {
   auto* b = dynamic_cast<TAdvCustomGlowButton*>(Child);
   if (!b || ComponentState().Contains(csDesigning)) return;
   b->ClickHook = nullptr;
   if (!Page() && !compactHost_) {
     b->KeyDownHook = nullptr;
+    b->SizeHook = nullptr;
     return;
   }
   b->KeyDownHook = [toolBar = TWeak<TAdvToolBar>(this)](TAdvCustomGlowButton* Button, uint16_t& Key, TShiftState) {
     if (TAdvToolBar* t = toolBar.Get(); t && Button->Parent() == t) t->ToolBarKeyHook(Button, Key);
+  };
+  // A button that measures itself takes the toolbar's height rule, and
+  // the row makes room for its new size.
+  b->SizeHook = [toolBar = TWeak<TAdvToolBar>(this)](TAdvCustomGlowButton* Button, int& Width, int& Height) {
+    TAdvToolBar* t = toolBar.Get();
+    if (!t || Button->Parent() != t) return;
+    t->ButtonSizeHook(*Button, Height);
+    t->ArrangeControls(Button, {Width, Height});
   };
   // A click in a compact window: the user is done with it, and it closes
   // before the button acts.

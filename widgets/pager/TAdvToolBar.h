@@ -77,11 +77,29 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   TOptionEvent OnOptionClick;
 
   // --- placing the children ---
-  // When off, the children keep the bounds they were given.
+  // On: the visible children stand side by side in the body, by their
+  // left edges, ControlMargin in from its left and top edges and
+  // ControlSpacing apart, and an auto-sized glow button in bsLarge is as
+  // high as the toolbar less its caption band and 5. Off: the children
+  // keep the bounds they were given.
+  static constexpr int ControlMargin = 2;
+  static constexpr int ControlSpacing = 2;
   bool AutoPositionControls() const { return autoPositionControls_; }
-  void SetAutoPositionControls(bool Value) { autoPositionControls_ = Value; }
+  void SetAutoPositionControls(bool Value);
+  // With AutoPositionControls, the toolbar is as wide as its row of
+  // children (ControlMargin after the last).
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool Value) { autoSize_ = Value; }
+  void SetAutoSize(bool Value);
+  void ArrangeControls();
+  // The page steps the auto-sized glow buttons of toolbars that arrange
+  // and fit their children through their size states before it makes a
+  // toolbar compact. Down: the rightmost button above its
+  // MinButtonSizeState goes one state lower. Up: the leftmost button below
+  // its MaxButtonSizeState goes one state higher when the toolbar's growth
+  // fits in Room. False when no button changed.
+  bool StepButtonDown();
+  bool StepButtonUp(int Room);
+  bool ButtonsSteppedDown() const;
 
   // --- docking and floating: kept, not acted on ---
   bool AllowFloating = true;
@@ -221,7 +239,15 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   void OptionReleased();
   void ResetPointerState();
   void FocusChanged(const TControl* Focused);
-  void InstallKeyHook(TControl* Child);
+  void InstallHooks(TControl* Child);
+  // A glow button of the toolbar sizing itself: Height follows the
+  // toolbar's in bsLarge while the toolbar places its children.
+  void ButtonSizeHook(TAdvCustomGlowButton& Button, int& Height) const;
+  // Lays the row out; Sizing, when given, is placed at Size (the size it
+  // is about to take).
+  void ArrangeControls(const TControl* Sizing, TSize Size);
+  // The auto-sized glow buttons a page may step, in the row's order.
+  std::vector<TAdvCustomGlowButton*> SteppableButtons() const;
   void MoveFocusFrom(TAdvCustomGlowButton* Button, bool Forward);
 
   int captionHeight_ = 16;
@@ -235,6 +261,8 @@ class TAdvToolBar : public TCustomControl, public IToolBarStylerClient {
   bool parentOptionPicture_ = true;
   bool autoPositionControls_ = true;
   bool autoSize_ = true;
+  bool arrangingControls_ = false;
+  bool compacting_ = false;
   std::string compactCaption_;
   std::unique_ptr<TAdvHintInfo> officeHint_;
 

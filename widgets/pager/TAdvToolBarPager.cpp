@@ -238,6 +238,10 @@ void TAdvToolBarPager::ReapplyToolBarStylers() {
 }
 
 void TAdvToolBarPager::ToolBarStylerChanged(int Kind) {
+  // A page's own colour is the page face's, for what shows it (children
+  // that take their parent's colour).
+  for (const auto& handle : pages_)
+    if (TAdvPage* page = handle.Get()) page->SetColor(CurrentStyler()->PageAppearance().Values().Color);
   Invalidate();
   if (TAdvPage* page = ActivePage()) page->Invalidate();
   if (toolBarStyler_) captionBar_->ApplyStyler();
@@ -481,6 +485,7 @@ void TAdvToolBarPager::ShowActivePage() {
 void TAdvToolBarPager::AddPage(TAdvPage* Page) {
   if (IndexOfPage(Page) < 0) pages_.emplace_back(Page);
   Page->LinkPager(this);
+  Page->SetColor(CurrentStyler()->PageAppearance().Values().Color);
   const TRect r = PageRect();
   Page->SetBounds(r.Left, r.Top, r.Width(), r.Height());
   if (IndexOfPage(Page) != activeIndex_) Page->SetVisible(false);

@@ -86,6 +86,20 @@ TEST_F(Page, ANewOptionPictureOfThePagerRepaintsTheToolBarsThatShowIt) {
   EXPECT_EQ(informationPaints, 0);
 }
 
+// A page's own colour is the styler's page colour, whichever styler is in
+// force and whenever it changes.
+TEST_F(Page, ItsColourFollowsTheStylersPageColour) {
+  EXPECT_EQ(page->Color(), pager->CurrentStyler()->PageAppearance().Values().Color);
+  TAdvToolBarOfficeStyler styler(nullptr);
+  styler.SetStyle(bsOffice2007Obsidian);
+  pager->SetToolBarStyler(&styler);
+  EXPECT_EQ(page->Color(), styler.PageAppearance().Values().Color);
+  styler.PageAppearance().Set(&TVistaBackgroundValues::Color, 0x123456);
+  EXPECT_EQ(page->Color(), 0x123456);
+  pager->SetToolBarStyler(nullptr);
+  EXPECT_EQ(page->Color(), pager->FallbackStyler()->PageAppearance().Values().Color);
+}
+
 TEST_F(Page, ToolBarsStandSideBySideInTheOrderOfTheirLeftEdges) {
   EXPECT_EQ(page->ToolBars(0), actions);
   EXPECT_EQ(actions->BoundsRect(), TRect::Bounds(3, 3, 348, 69));

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "desktop/HeadlessDesktop.h"
 #include "draw/OfficeColors.h"
@@ -329,6 +330,45 @@ TEST_F(ToolBar, ChildrenKeepTheirBoundsWhenThePageNarrowsAndWidens) {
   EXPECT_EQ(internet->BoundsRect(), TRect::Bounds(2, 2, 193, 48));
 }
 
+// Arranging: the children by their left edges in a row along the body,
+// 2 in and 2 apart; AutoSize fits the toolbar, and the page makes room.
+TEST_F(ToolBar, ArrangingPlacesTheChildrenInARowAndAutoSizeFitsTheToolBar) {
+  TAdvGlowButton* last = Button(bar1, TRect::Bounds(40, 20, 30, 20));  // second by its left edge
+  bar1->SetAutoPositionControls(true);
+  std::vector<TRect> placed;
+  for (int i = 0; i < bar1->ControlCount(); ++i) placed.push_back(bar1->Controls(i)->BoundsRect());
+  EXPECT_EQ(refresh->BoundsRect(), TRect::Bounds(2, 2, 81, 45));
+  EXPECT_EQ(last->BoundsRect(), TRect::Bounds(85, 2, 30, 20));
+  EXPECT_EQ(bar1->Controls(1)->BoundsRect(), TRect::Bounds(117, 2, 81, 45));
+  EXPECT_EQ(bar1->Width(), 348) << "without AutoSize the toolbar keeps its width";
+  bar1->SetAutoSize(true);
+  const int width = 2 + 4 * 81 + 30 + 4 * 2 + 2;
+  EXPECT_EQ(bar1->Width(), width);
+  EXPECT_EQ(bar12->Left(), 3 + width + 3) << "the page lays its row out again";
+  bar1->SetAutoPositionControls(false);
+  last->SetBounds(300, 10, 30, 20);
+  EXPECT_EQ(last->BoundsRect(), TRect::Bounds(300, 10, 30, 20)) << "off, the children keep their bounds";
+}
+
+// An auto-sized glow button in bsLarge is as high as the toolbar less its
+// caption band and 5 while the toolbar arranges its children.
+TEST_F(ToolBar, ALargeAutoSizedGlowButtonTakesTheToolBarsHeight) {
+  bar1->SetAutoPositionControls(true);
+  refresh->SetCaption("Refresh");
+  refresh->SetAutoSize(true);
+  EXPECT_EQ(refresh->Height(), 69 - 16 - 5);
+  EXPECT_EQ(refresh->Width(), refresh->SizeForState(bsLarge).cx);
+  refresh->SetSizeState(bsGlyph);
+  EXPECT_EQ(refresh->Height(), refresh->SizeForState(bsGlyph).cy) << "only in bsLarge";
+  refresh->SetSizeState(bsLarge);
+  EXPECT_EQ(refresh->Height(), 48);
+  page->SetBounds(page->Left(), page->Top(), page->Width(), 90);
+  EXPECT_EQ(refresh->Height(), 90 - 6 - 16 - 5) << "a taller toolbar, taller buttons";
+  bar1->SetAutoPositionControls(false);
+  refresh->SetCaption("Refresh the list");
+  EXPECT_EQ(refresh->Height(), refresh->SizeForState(bsLarge).cy) << "not while the children keep their bounds";
+}
+
 // The hot fade repaints the children that show the toolbar through them:
 // those publishing Transparent, and while lit the children of containers;
 // an opaque child keeps its pixels.
@@ -368,6 +408,38 @@ TEST_F(ToolBar, TheHotFadeRepaintsWhatShowsTheToolBarThrough) {
   EXPECT_EQ(opaque->paints, before[1]);
   EXPECT_GT(container->paints, before[2]);
   EXPECT_GT(inside->paints, before[3]);
+}
+
+// A narrower page steps the auto-sized glow buttons of a toolbar that
+// arranges and fits them down before it makes a toolbar compact, and
+// steps them up again when it widens.
+TEST_F(ToolBar, APageStepsGlowButtonsDownBeforeGoingCompactAndUpAgain) {
+  std::vector<TAdvGlowButton*> buttons;
+  const char* captions[] = {"Refresh", "Kill", "Help", "Close"};
+  for (int i = 0; i < bar1->ControlCount(); ++i) {
+    auto* b = dynamic_cast<TAdvGlowButton*>(bar1->Controls(i));
+    b->SetCaption(captions[i]);
+    b->SetAutoSize(true);
+    buttons.push_back(b);
+  }
+  bar1->SetAutoPositionControls(true);
+  bar1->SetAutoSize(true);
+  TAdvGlowButton* last = buttons.back();
+  for (TAdvGlowButton* b : buttons) ASSERT_EQ(b->SizeState(), bsLarge);
+  const int shrink = last->SizeForState(bsLarge).cx - last->SizeForState(bsGlyph).cx;
+  ASSERT_GT(shrink, 0);
+  // The page just wide enough for the row with the last button as a glyph.
+  const int row = bar1->Width() + 3 + bar12->Width() + 3;
+  form->SetBounds(100, 100, row - shrink + 2 + 8, 400);
+  EXPECT_FALSE(bar12->Compact());
+  EXPECT_FALSE(bar1->Compact());
+  EXPECT_EQ(last->SizeState(), bsGlyph);
+  for (size_t i = 0; i + 1 < buttons.size(); ++i) EXPECT_EQ(buttons[i]->SizeState(), bsLarge) << i;
+  form->SetBounds(100, 100, 574, 400);
+  for (TAdvGlowButton* b : buttons) EXPECT_EQ(b->SizeState(), bsLarge);
+  form->SetBounds(100, 100, 200, 400);
+  EXPECT_TRUE(bar12->Compact()) << "with every button at its least, the rightmost toolbar goes compact";
+  for (TAdvGlowButton* b : buttons) EXPECT_EQ(b->SizeState(), bsGlyph);
 }
 
 TEST_F(ToolBar, RegistersWithTheStylerInForceAndFollowsItsChanges) {
