@@ -558,8 +558,11 @@ void TAdvCustomGlowButton::RequestMeasure() {
   int w = s.cx, h = s.cy;
   if (SizeHook) {
     auto alive = AliveToken();
+    const unsigned measure = ++measures_;
     SizeHook(this, w, h);
-    if (!IsAlive(alive)) return;
+    // The hook may have measured the button again (a toolbar that made
+    // room stepped its size state): the newer size holds.
+    if (!IsAlive(alive) || measure != measures_) return;
   }
   if (w != Width() || h != Height()) SetBounds(Left(), Top(), w, h);
 }

@@ -346,6 +346,8 @@ class TAdvCustomGlowButton : public TCustomControl, public IStyleReceiver {
   bool checkedLinked_ = false;
   bool groupIndexLinked_ = false;
   TButtonSizeState sizeState_ = bsLarge;
+  // Counts the measures that ran a size hook.
+  unsigned measures_ = 0;
   TButtonLayout savedLayout_ = blGlyphLeft;
   TDropDownPosition savedDropDownPosition_ = dpRight;
   bool downPending_ = false;

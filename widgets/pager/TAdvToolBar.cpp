@@ -394,13 +394,19 @@ void TAdvToolBar::ArrangeControls(const TControl* Sizing, TSize Size) {
       ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
     return;
   arrangingControls_ = true;
-  std::vector<TControl*> row;
+  std::vector<TControl*> visible;
   for (int i = 0; i < ControlCount(); ++i)
-    if (Controls(i)->Visible()) row.push_back(Controls(i));
-  std::stable_sort(row.begin(), row.end(), [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
+    if (Controls(i)->Visible()) visible.push_back(Controls(i));
+  std::stable_sort(visible.begin(), visible.end(),
+                   [](const TControl* a, const TControl* b) { return a->Left() < b->Left(); });
+  // A child's resize handler may free the toolbar or another child.
+  const std::vector<TWeak<TControl>> row(visible.begin(), visible.end());
+  const auto alive = AliveToken();
   const TRect body = BodyRect();
   int x = body.Left + ControlMargin;
-  for (TControl* c : row) {
+  for (const TWeak<TControl>& handle : row) {
+    TControl* c = handle.Get();
+    if (!c) continue;
     TSize size{c->Width(), c->Height()};
     if (c == Sizing) {
       size = Size;
@@ -408,6 +414,7 @@ void TAdvToolBar::ArrangeControls(const TControl* Sizing, TSize Size) {
       ButtonSizeHook(*b, size.cy);
     }
     c->SetBounds(x, body.Top + ControlMargin, size.cx, size.cy);
+    if (!IsAlive(alive)) return;
     x += size.cx + ControlSpacing;
   }
   const int width = x - ControlSpacing + ControlMargin;

@@ -437,6 +437,12 @@ TEST_F(ToolBar, APageStepsGlowButtonsDownBeforeGoingCompactAndUpAgain) {
   for (size_t i = 0; i + 1 < buttons.size(); ++i) EXPECT_EQ(buttons[i]->SizeState(), bsLarge) << i;
   form->SetBounds(100, 100, 574, 400);
   for (TAdvGlowButton* b : buttons) EXPECT_EQ(b->SizeState(), bsLarge);
+  // A caption that no longer fits steps its own button down while it is
+  // measured; the smaller size is the one it keeps.
+  last->SetCaption("Close the process that is selected in the list below");
+  EXPECT_EQ(last->SizeState(), bsGlyph);
+  EXPECT_EQ(last->Width(), last->SizeForState(bsGlyph).cx);
+  EXPECT_FALSE(bar12->Compact());
   form->SetBounds(100, 100, 200, 400);
   EXPECT_TRUE(bar12->Compact()) << "with every button at its least, the rightmost toolbar goes compact";
   for (TAdvGlowButton* b : buttons) EXPECT_EQ(b->SizeState(), bsGlyph);
