@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "TContextState.h"
 #include "TGraphic.h"
 
 TCanvas::TCanvas()
@@ -121,4 +122,41 @@ void TCanvas::BitBlt(int X, int Y, int Width, int Height, const TCanvas* Source,
 
 void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& SourceRect) {
   CopyRect(Dest, Source, SourceRect, CopyMode);
+}
+
+// --- device-context state ----------------------------------------------------
+
+int TCanvas::SaveDC() { return State() ? State()->Save() : 0; }
+
+void TCanvas::RestoreDC(int Level) {
+  if (TContextState* s = State()) s->Restore(Level);
+}
+
+TPoint TCanvas::ViewportOrg() const { return State() ? State()->Origin() : TPoint{}; }
+
+void TCanvas::SetViewportOrg(TPoint P) {
+  if (TContextState* s = State()) s->SetOrigin(P);
+}
+
+void TCanvas::MoveWindowOrg(int DX, int DY) {
+  if (TContextState* s = State()) s->SetOrigin(s->Origin() + TPoint{DX, DY});
+}
+
+void TCanvas::IntersectClipRect(const TRect& R) {
+  if (TContextState* s = State()) s->IntersectClip(R.IsEmpty() ? TRegion() : TRegion(R));
+}
+
+void TCanvas::ExcludeClipRect(const TRect& R) {
+  if (TContextState* s = State(); s && !R.IsEmpty()) s->ExcludeClip(R);
+}
+
+void TCanvas::SelectClipRgn(const TRegion* Region) {
+  if (TContextState* s = State()) s->SetClip(Region);
+}
+
+TRect TCanvas::ClipRect() const {
+  const TContextState* s = State();
+  if (!s) return {};
+  const TPoint off = s->DeviceOffset();
+  return s->ImageClip().BoundingRect().Offset(-off.X, -off.Y);
 }

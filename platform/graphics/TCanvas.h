@@ -17,6 +17,7 @@
 #include "TRegion.h"
 #include "core/Geometry.h"
 
+class TContextState;
 class TDeviceContext;
 class TGraphic;
 struct TShapedText;
@@ -139,6 +140,7 @@ class TCanvas : public TPersistent {
   TRect ClipRect() const;
 
  private:
+  TContextState* State() const;
   void FillDeviceRect(const TRect& R, TColor Color);
   // Draws a line shaped in the current font with the top-left of its cell
   // at (X, Y), turned about it by the font's orientation.

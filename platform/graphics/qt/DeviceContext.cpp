@@ -1,5 +1,6 @@
 #include "DeviceContext.h"
 
+#include "QtBridge.h"
 #include "core/DevicePixels.h"
 
 QSize TSurface::LogicalSize() const {
@@ -20,16 +21,15 @@ QPainter& TSurface::PainterFor(const TDeviceContext* Context) {
     painter_ = std::make_unique<QPainter>(image_);
     appliedBy_ = nullptr;
   }
-  if (appliedBy_ != Context || appliedVersion_ != Context->version_) {
+  if (appliedBy_ != Context || appliedVersion_ != Context->Version()) {
     painter_->resetTransform();
-    if (Context->state_.hasClip || Context->base_ != TPoint{})
-      painter_->setClipRegion(Context->ImageClip());
+    if (Context->HasClip() || Context->Base() != TPoint{})
+      painter_->setClipRegion(ToQRegion(Context->ImageClip()));
     else
       painter_->setClipping(false);
-    painter_->setTransform(QTransform::fromTranslate(Context->DeviceOffset().x(),
-                                                     Context->DeviceOffset().y()));
+    painter_->setTransform(QTransform::fromTranslate(Context->DeviceOffset().X, Context->DeviceOffset().Y));
     appliedBy_ = Context;
-    appliedVersion_ = Context->version_;
+    appliedVersion_ = Context->Version();
   }
   ++generation_;
   return *painter_;
@@ -43,46 +43,11 @@ void TSurface::End() {
   appliedBy_ = nullptr;
 }
 
-TDeviceContext::TDeviceContext(TSurface* Surface, TPoint Base) : surface_(Surface), base_(Base) {}
+TDeviceContext::TDeviceContext(TSurface* Surface, TPoint Base) : TContextState(Base), surface_(Surface) {}
 
-void TDeviceContext::SetClip(const QRegion* Region) {
-  if (Region) {
-    state_.clip = *Region;
-    state_.hasClip = true;
-  } else {
-    state_.clip = QRegion();
-    state_.hasClip = false;
-  }
-  Touch();
-}
-
-void TDeviceContext::IntersectClip(const QRegion& Logical) {
-  QRegion r = Logical.translated(state_.origin.X, state_.origin.Y);
-  state_.clip = state_.hasClip ? state_.clip.intersected(r) : r;
-  state_.hasClip = true;
-  Touch();
-}
-
-void TDeviceContext::ExcludeClip(const QRect& Logical) {
-  if (!state_.hasClip) {
-    // Without a clip everything of the image is visible.
-    state_.clip = QRegion(QRect(QPoint(-base_.X, -base_.Y), surface_->LogicalSize()));
-    state_.hasClip = true;
-  }
-  state_.clip -= Logical.translated(state_.origin.X, state_.origin.Y);
-  Touch();
-}
-
-QRegion TDeviceContext::ImageClip() const {
-  QRegion bounds(QRect(QPoint(), surface_->LogicalSize()));
-  if (!state_.hasClip) return bounds;
-  return state_.clip.translated(base_.X, base_.Y).intersected(bounds);
-}
-
-bool TDeviceContext::ImagePixelVisible(int ix, int iy) const {
+TSize TDeviceContext::ImageSize() const {
   const QSize size = surface_->LogicalSize();
-  if (ix < 0 || iy < 0 || ix >= size.width() || iy >= size.height()) return false;
-  return !state_.hasClip || state_.clip.contains(QPoint(ix - base_.X, iy - base_.Y));
+  return {size.width(), size.height()};
 }
 
 QRgb TDeviceContext::ImagePixel(int ix, int iy) const {
@@ -100,10 +65,4 @@ void TDeviceContext::SetImagePixel(int ix, int iy, QRgb Color) {
   const QRect d = surface_->DeviceRect(QRect(ix, iy, 1, 1)).intersected(img->rect());
   for (int y = d.top(); y <= d.bottom(); ++y)
     for (int x = d.left(); x <= d.right(); ++x) img->setPixel(x, y, Color);
-}
-
-int TDeviceContext::Save() { return saved_.Save(state_); }
-
-void TDeviceContext::Restore(int Level) {
-  if (saved_.Restore(Level, state_)) Touch();
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/Geometry.h"
-#include "graphics/TSavedStates.h"
+#include "graphics/TContextState.h"
 
 class TDeviceContext;
 
@@ -48,63 +48,26 @@ class TSurface {
   uint64_t generation_ = 0;
 };
 
-class TDeviceContext {
+class TDeviceContext : public TContextState {
  public:
   // Base is where this context's (0, 0) lies on the surface's image.
   explicit TDeviceContext(TSurface* Surface, TPoint Base = {});
 
   TSurface* Surface() const { return surface_; }
   QImage* Image() const { return surface_->Image(); }
-  TPoint Base() const { return base_; }
   QPainter& Painter() { return surface_->PainterFor(this); }
   // Marks the painter's transform as changed by a caller (the 2-D drawing
   // surface sets its own), so the next call re-applies this context's.
   void PainterStateChanged() { Touch(); }
 
-  // Logical (x, y) lands on the image at Base + Origin + (x, y).
-  TPoint Origin() const { return state_.origin; }
-  void SetOrigin(TPoint P) {
-    state_.origin = P;
-    Touch();
-  }
-  QPoint DeviceOffset() const {
-    return QPoint(base_.X + state_.origin.X, base_.Y + state_.origin.Y);
-  }
-
-  // The clip, in this context's own coordinates (before the origin).
-  bool HasClip() const { return state_.hasClip; }
-  const QRegion& Clip() const { return state_.clip; }
-  void SetClip(const QRegion* Region);
-  void IntersectClip(const QRegion& Logical);
-  void ExcludeClip(const QRect& Logical);
-  // The clip on the image in layout pixels (always bounded by the image).
-  QRegion ImageClip() const;
-  // True when the image's layout pixel (ix, iy) may be written.
-  bool ImagePixelVisible(int ix, int iy) const;
   // The image's layout pixel (ix, iy): read from its first device pixel,
   // written to all of them where the clip allows.
   QRgb ImagePixel(int ix, int iy) const;
   void SetImagePixel(int ix, int iy, QRgb Color);
 
-  int Save();
-  void Restore(int Level);
+ protected:
+  TSize ImageSize() const override;
 
  private:
-  friend class TSurface;
-  struct State {
-    TPoint origin;
-    QRegion clip;
-    bool hasClip = false;
-  };
-  // Every state of every context gets its own stamp, so a surface never
-  // mistakes a new context (perhaps at a dead one's address) for the one
-  // whose state it applied last.
-  void Touch() { version_ = ++stamp_; }
-  static inline uint64_t stamp_ = 0;
-
   TSurface* surface_;
-  TPoint base_;
-  State state_;
-  TSavedStates<State> saved_;
-  uint64_t version_ = ++stamp_;
 };

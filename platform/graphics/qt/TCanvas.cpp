@@ -104,17 +104,17 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
 
 TColor TCanvas::Pixel(int X, int Y) const {
   if (!dc_) return -1;
-  QPoint off = dc_->DeviceOffset();
-  int ix = X + off.x(), iy = Y + off.y();
+  const TPoint off = dc_->DeviceOffset();
+  int ix = X + off.X, iy = Y + off.Y;
   if (!dc_->ImagePixelVisible(ix, iy)) return -1;
   return FromQRgb(dc_->ImagePixel(ix, iy));
 }
 
 TColor TCanvas::SurfacePixel(int X, int Y) const {
   if (!dc_) return -1;
-  const QPoint off = dc_->DeviceOffset();
+  const TPoint off = dc_->DeviceOffset();
   const QSize size = dc_->Surface()->LogicalSize();
-  const int ix = X + off.x(), iy = Y + off.y();
+  const int ix = X + off.X, iy = Y + off.Y;
   if (ix < 0 || iy < 0 || ix >= size.width() || iy >= size.height()) return -1;
   return FromQRgb(dc_->ImagePixel(ix, iy));
 }
@@ -122,8 +122,8 @@ TColor TCanvas::SurfacePixel(int X, int Y) const {
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
   if (!dc_) return;
   dc_->Painter();
-  QPoint off = dc_->DeviceOffset();
-  dc_->SetImagePixel(X + off.x(), Y + off.y(), ToQRgb(Color));
+  const TPoint off = dc_->DeviceOffset();
+  dc_->SetImagePixel(X + off.X, Y + off.Y, ToQRgb(Color));
 }
 
 TTextMetric TCanvas::TextMetrics() const {
@@ -248,11 +248,11 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
   uint8_t index = static_cast<uint8_t>(Rop >> 16);
   bool needsSource = ((index >> 2) & 0x33) != (index & 0x33);
   const TSurface& target = *dc_->Surface();
-  const QPoint off = dc_->DeviceOffset();
+  const QPoint off(dc_->DeviceOffset().X, dc_->DeviceOffset().Y);
   const QRect destOnImage = ToQRect(Dest).translated(off);
   // Only the part of Dest that the clip lets through is made and drawn, so
   // a stretch reaching far past the clip costs no more than what shows.
-  const QRect shown = dc_->ImageClip().boundingRect().intersected(destOnImage);
+  const QRect shown = ToQRect(dc_->ImageClip().BoundingRect()).intersected(destOnImage);
   if (shown.isEmpty()) return;
   const QRectF to(shown.translated(-off));
   // Rectangles are in layout pixels; images hold device pixels.
@@ -263,7 +263,7 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
     if (!Source || !Source->dc_ || SourceRect.IsEmpty()) return;
     const TSurface& from = *Source->dc_->Surface();
     const QImage* image = from.Image();
-    const QRect logical = ToQRect(SourceRect).translated(Source->dc_->DeviceOffset());
+    const QRect logical = ToQRect(SourceRect.Offset(Source->dc_->DeviceOffset().X, Source->dc_->DeviceOffset().Y));
     const QRect pixels = from.DeviceRect(logical);
     const bool sameScale = from.Scale() == target.Scale();
     // A plain copy from another opaque image, inside it and unscaled, is
@@ -315,30 +315,5 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-int TCanvas::SaveDC() { return dc_ ? dc_->Save() : 0; }
-void TCanvas::RestoreDC(int Level) {
-  if (dc_) dc_->Restore(Level);
-}
-TPoint TCanvas::ViewportOrg() const { return dc_ ? dc_->Origin() : TPoint{}; }
-void TCanvas::SetViewportOrg(TPoint P) {
-  if (dc_) dc_->SetOrigin(P);
-}
-void TCanvas::MoveWindowOrg(int DX, int DY) {
-  if (dc_) dc_->SetOrigin(dc_->Origin() + TPoint{DX, DY});
-}
-void TCanvas::IntersectClipRect(const TRect& R) {
-  if (dc_) dc_->IntersectClip(R.IsEmpty() ? QRegion() : QRegion(ToQRect(R)));
-}
-void TCanvas::ExcludeClipRect(const TRect& R) {
-  if (dc_ && !R.IsEmpty()) dc_->ExcludeClip(ToQRect(R));
-}
-void TCanvas::SelectClipRgn(const TRegion* Region) {
-  if (!dc_) return;
-  if (Region) dc_->SetClip(&ToQRegion(*Region));
-  else dc_->SetClip(nullptr);
-}
-TRect TCanvas::ClipRect() const {
-  if (!dc_) return {};
-  QPoint off = dc_->DeviceOffset();
-  return FromQRect(dc_->ImageClip().boundingRect().translated(-off));
-}
+// The context's state as the portable canvas works on it.
+TContextState* TCanvas::State() const { return dc_; }

@@ -5,7 +5,7 @@
 
 TPaintContext::TPaintContext(TBitmap& Target, TPoint Offset, const TRegion& Clip)
     : dc_(std::make_unique<TDeviceContext>(&Target.Data().surface, Offset)) {
-  dc_->SetClip(&ToQRegion(Clip));
+  dc_->SetClip(&Clip);
 }
 
 TPaintContext::~TPaintContext() = default;

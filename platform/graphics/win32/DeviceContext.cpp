@@ -1,11 +1,13 @@
-#include "DeviceContext.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/DevicePixels.h"
 #include "core/Exceptions.h"
+#include "graphics/TColor.h"
+#include "graphics/TFont.h"
+
+#include "DeviceContext.h"
 #include "GdiBridge.h"
 
 TSurface::~TSurface() { Free(); }
@@ -146,38 +148,7 @@ HDC TSurface::PlainDc() {
   return dc_;
 }
 
-TDeviceContext::TDeviceContext(TSurface* Surface, TPoint Base) : surface_(Surface), base_(Base) {}
-
-void TDeviceContext::SetClip(const TRegion* Region) {
-  state_.clip = Region ? *Region : TRegion();
-  state_.hasClip = Region != nullptr;
-  Touch();
-}
-
-void TDeviceContext::IntersectClip(const TRegion& Logical) {
-  TRegion r = Logical.Translated(state_.origin.X, state_.origin.Y);
-  state_.clip = state_.hasClip ? state_.clip.Intersected(r) : r;
-  state_.hasClip = true;
-  Touch();
-}
-
-void TDeviceContext::ExcludeClip(const TRect& Logical) {
-  if (!state_.hasClip) {
-    // Without a clip everything of the image is visible.
-    const TSize size = surface_->LogicalSize();
-    state_.clip = TRegion(TRect::Bounds(-base_.X, -base_.Y, size.cx, size.cy));
-    state_.hasClip = true;
-  }
-  state_.clip.Subtract(Logical.Offset(state_.origin.X, state_.origin.Y));
-  Touch();
-}
-
-TRegion TDeviceContext::ImageClip() const {
-  const TSize size = surface_->LogicalSize();
-  TRegion bounds(TRect{0, 0, size.cx, size.cy});
-  if (!state_.hasClip) return bounds;
-  return state_.clip.Translated(base_.X, base_.Y).Intersected(bounds);
-}
+TDeviceContext::TDeviceContext(TSurface* Surface, TPoint Base) : TContextState(Base), surface_(Surface) {}
 
 TRegion TDeviceContext::DeviceClip() const {
   const TRegion image = ImageClip();
@@ -185,12 +156,6 @@ TRegion TDeviceContext::DeviceClip() const {
   TRegion out;
   for (const TRect& r : image.Rects()) out.Unite(surface_->DeviceRect(r));
   return out;
-}
-
-bool TDeviceContext::ImagePixelVisible(int ix, int iy) const {
-  const TSize size = surface_->LogicalSize();
-  if (ix < 0 || iy < 0 || ix >= size.cx || iy >= size.cy) return false;
-  return !state_.hasClip || state_.clip.Contains({ix - base_.X, iy - base_.Y});
 }
 
 uint32_t TDeviceContext::ImagePixel(int ix, int iy) const {
@@ -208,20 +173,14 @@ void TDeviceContext::SetImagePixel(int ix, int iy, uint32_t Color) {
   surface_->Touch();
 }
 
-int TDeviceContext::Save() { return saved_.Save(state_); }
-
-void TDeviceContext::Restore(int Level) {
-  if (saved_.Restore(Level, state_)) Touch();
-}
-
 const std::vector<TRect>& TDeviceContext::DeviceClipRects() const {
   const TSize size{surface_->DeviceWidth(), surface_->DeviceHeight()};
-  if (clipRectsVersion_ != version_ || clipRectsSize_ != size) {
-    if (!state_.hasClip && base_ == TPoint{})
+  if (clipRectsVersion_ != Version() || clipRectsSize_ != size) {
+    if (!HasClip() && Base() == TPoint{})
       clipRects_.assign(1, TRect{0, 0, size.cx, size.cy});
     else
       clipRects_ = DeviceClip().Rects();
-    clipRectsVersion_ = version_;
+    clipRectsVersion_ = Version();
     clipRectsSize_ = size;
   }
   return clipRects_;

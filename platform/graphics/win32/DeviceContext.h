@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/Geometry.h"
-#include "core/win32/WindowsApi.h"
+#include "graphics/TContextState.h"
 #include "graphics/TRegion.h"
-#include "graphics/TSavedStates.h"
+#include "core/win32/WindowsApi.h"
 
 class TDeviceContext;
 
@@ -83,30 +83,13 @@ class TSurface {
   uint64_t generation_ = 0;
 };
 
-class TDeviceContext {
+class TDeviceContext : public TContextState {
  public:
   // Base is where this context's (0, 0) lies on the surface's image.
   explicit TDeviceContext(TSurface* Surface, TPoint Base = {});
 
   TSurface* Surface() const { return surface_; }
-  TPoint Base() const { return base_; }
 
-  // Logical (x, y) lands on the image at Base + Origin + (x, y).
-  TPoint Origin() const { return state_.origin; }
-  void SetOrigin(TPoint P) {
-    state_.origin = P;
-    Touch();
-  }
-  TPoint DeviceOffset() const { return base_ + state_.origin; }
-
-  // The clip, in this context's own coordinates (before the origin).
-  bool HasClip() const { return state_.hasClip; }
-  const TRegion& Clip() const { return state_.clip; }
-  void SetClip(const TRegion* Region);
-  void IntersectClip(const TRegion& Logical);
-  void ExcludeClip(const TRect& Logical);
-  // The clip on the image in layout pixels (always bounded by the image).
-  TRegion ImageClip() const;
   // The same in device pixels, and its rectangles (kept until the next
   // change of the origin or clip).
   TRegion DeviceClip() const;
@@ -125,34 +108,16 @@ class TDeviceContext {
     int Height;
   };
   void DrawPixels(const TRect& Dest, const TPixels& Source, const TRect& SourceRect, bool Blend, bool Smooth);
-  // True when the image's layout pixel (ix, iy) may be written.
-  bool ImagePixelVisible(int ix, int iy) const;
   // The image's layout pixel (ix, iy) as 0xAARRGGBB: read from its first
   // device pixel, written to all of them where the clip allows.
   uint32_t ImagePixel(int ix, int iy) const;
   void SetImagePixel(int ix, int iy, uint32_t Color);
 
-  int Save();
-  void Restore(int Level);
-
-  // Changes with every change of the origin or clip, never repeating
-  // across contexts (a new context at a dead one's address included).
-  uint64_t Version() const { return version_; }
+ protected:
+  TSize ImageSize() const override { return surface_->LogicalSize(); }
 
  private:
-  struct State {
-    TPoint origin;
-    TRegion clip;
-    bool hasClip = false;
-  };
-  void Touch() { version_ = ++stamp_; }
-  static inline uint64_t stamp_ = 0;
-
   TSurface* surface_;
-  TPoint base_;
-  State state_;
-  TSavedStates<State> saved_;
-  uint64_t version_ = ++stamp_;
   mutable std::vector<TRect> clipRects_;
   mutable uint64_t clipRectsVersion_ = 0;
   mutable TSize clipRectsSize_;

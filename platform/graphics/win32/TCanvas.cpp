@@ -358,28 +358,5 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
   target.Touch();
 }
 
-int TCanvas::SaveDC() { return dc_ ? dc_->Save() : 0; }
-void TCanvas::RestoreDC(int Level) {
-  if (dc_) dc_->Restore(Level);
-}
-TPoint TCanvas::ViewportOrg() const { return dc_ ? dc_->Origin() : TPoint{}; }
-void TCanvas::SetViewportOrg(TPoint P) {
-  if (dc_) dc_->SetOrigin(P);
-}
-void TCanvas::MoveWindowOrg(int DX, int DY) {
-  if (dc_) dc_->SetOrigin(dc_->Origin() + TPoint{DX, DY});
-}
-void TCanvas::IntersectClipRect(const TRect& R) {
-  if (dc_) dc_->IntersectClip(R.IsEmpty() ? TRegion() : TRegion(R));
-}
-void TCanvas::ExcludeClipRect(const TRect& R) {
-  if (dc_ && !R.IsEmpty()) dc_->ExcludeClip(R);
-}
-void TCanvas::SelectClipRgn(const TRegion* Region) {
-  if (dc_) dc_->SetClip(Region);
-}
-TRect TCanvas::ClipRect() const {
-  if (!dc_) return {};
-  const TPoint off = dc_->DeviceOffset();
-  return dc_->ImageClip().BoundingRect().Offset(-off.X, -off.Y);
-}
+// The context's state as the portable canvas works on it.
+TContextState* TCanvas::State() const { return dc_; }

@@ -1,5 +1,3 @@
-#include "graphics/TImageCells.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -7,7 +5,10 @@
 #include "graphics/PixelRules.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TCanvas.h"
+#include "graphics/TImageCells.h"
+#include "graphics/gdiplus/GdiPlusTypes.h"
 #include "graphics/gdiplus/GpImage.h"
+
 #include "GdiBridge.h"
 #include "gdiplus/GdiPlusBridge.h"
 

@@ -1,5 +1,3 @@
-#include "host/win32/TWinAccessibleObject.h"
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -8,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/DevicePixels.h"
 #include "core/win32/WideText.h"
-#include "host/win32/TWinAccessibility.h"
 #include "os/ThemeQuery.h"  // the project's S_OK and E_FAIL
+
+#include "host/win32/TWinAccessibleObject.h"
+#include "host/win32/TWinAccessibility.h"
 
 namespace {
 

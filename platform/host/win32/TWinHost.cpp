@@ -1,10 +1,11 @@
-#include "TWinHost.h"
-
-#include "TWinAccessibility.h"
-#include "host/HostFailure.h"
-#include "TWinHostWindow.h"
 #include "graphics/TBitmap.h"
+#include "host/HostFailure.h"
+#include "ui/IAccessibleTree.h"
 #include "ui/Messages.h"
+
+#include "TWinHost.h"
+#include "TWinAccessibility.h"
+#include "TWinHostWindow.h"
 
 namespace {
 

@@ -1,16 +1,19 @@
-#include "TWinHostWindow.h"
-
 #include <optional>
 #include <utility>
 
 #include "MaximizedPlacement.h"
-#include "TWinAccessibility.h"
-#include "TWinHost.h"
 #include "core/Exceptions.h"
 #include "core/win32/WideText.h"
 #include "graphics/TBitmap.h"
+#include "graphics/TContextState.h"
+#include "host/TScreenMap.h"
 #include "os/IShell.h"  // SW_SHOWNORMAL, a project name
+#include "ui/IAccessibleTree.h"
 #include "ui/Messages.h"
+
+#include "TWinHostWindow.h"
+#include "TWinAccessibility.h"
+#include "TWinHost.h"
 #include "graphics/win32/GdiBridge.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // The Windows backend's services: the system's own windows, Toolhelp
 // snapshots and TerminateProcess, the shell's opener and MessageBeep.
-#include "TWinHost.h"
 #include "host/PlatformServices.h"
 #include "os/win32/TWinBeepService.h"
 #include "os/win32/TWinProcessProvider.h"
 #include "os/win32/TWinShell.h"
+
+#include "TWinHost.h"
 
 TPlatformServices CreatePlatformServices() {
   TPlatformServices s;

@@ -195,31 +195,32 @@ THandle TLinuxProcessProvider::CreateToolhelp32Snapshot(uint32_t dwFlags,
     Refuse(EINVAL);
     return 0;
   }
-  TSnapshot snapshot;
-  if (int error = TakeSnapshot(snapshot.Entries)) {
+  std::vector<TProcessEntry32> entries;
+  if (int error = TakeSnapshot(entries)) {
     Refuse(error);
     return 0;
   }
   THandle handle = nextHandle_++;
-  snapshots_.emplace(handle, std::move(snapshot));
+  snapshots_.Add(handle, std::move(entries));
   return handle;
 }
 
 bool TLinuxProcessProvider::Process32First(THandle hSnapshot, TProcessEntry32& Entry) {
-  auto found = snapshots_.find(hSnapshot);
-  if (found == snapshots_.end()) return Refuse(EBADF);
-  found->second.Next = 0;
-  return Process32Next(hSnapshot, Entry);
+  return Walked(snapshots_.First(hSnapshot, Entry));
 }
 
 bool TLinuxProcessProvider::Process32Next(THandle hSnapshot, TProcessEntry32& Entry) {
-  auto found = snapshots_.find(hSnapshot);
-  if (found == snapshots_.end()) return Refuse(EBADF);
-  if (Entry.dwSize < sizeof(TProcessEntry32)) return Refuse(EINVAL);
-  TSnapshot& snapshot = found->second;
-  if (snapshot.Next >= snapshot.Entries.size()) return false;
-  Entry = snapshot.Entries[snapshot.Next++];
-  return true;
+  return Walked(snapshots_.Next(hSnapshot, Entry));
+}
+
+bool TLinuxProcessProvider::Walked(TSnapshotTable::TWalk Step) {
+  switch (Step) {
+    case TSnapshotTable::wkGiven: return true;
+    case TSnapshotTable::wkNoSuchSnapshot: return Refuse(EBADF);
+    case TSnapshotTable::wkEntryTooSmall: return Refuse(EINVAL);
+    case TSnapshotTable::wkEnd: return Refuse(ENOENT);
+  }
+  return false;
 }
 
 THandle TLinuxProcessProvider::OpenProcess(uint32_t dwDesiredAccess, bool bInheritHandle,
@@ -287,7 +288,7 @@ uint32_t TLinuxProcessProvider::WaitForSingleObject(THandle hHandle, uint32_t Mi
 }
 
 bool TLinuxProcessProvider::CloseHandle(THandle hObject) {
-  if (snapshots_.erase(hObject)) return true;
+  if (snapshots_.Remove(hObject)) return true;
   auto found = pidfds_.find(hObject);
   if (found == pidfds_.end()) return Refuse(EBADF);
   close(found->second);

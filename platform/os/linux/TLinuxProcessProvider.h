@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "os/IProcessProvider.h"
+#include "os/TSnapshotTable.h"
 
 // One object serves both services so that OpenProcess can check a pid
 // against the latest snapshot: a pid that snapshot did not list, or whose
@@ -40,20 +41,18 @@ class TLinuxProcessProvider : public IProcessProvider {
   bool CloseHandle(THandle hObject) override;
 
  private:
-  struct TSnapshot {
-    std::vector<TProcessEntry32> Entries;
-    size_t Next = 0;
-  };
-
   // Lists every process into Entries; 0, or the errno when /proc cannot be read.
   int TakeSnapshot(std::vector<TProcessEntry32>& Entries);
   std::optional<uint64_t> ReadStartTime(pid_t Pid) const;
   bool Refuse(int Error);
+  // A walk's step as this system answers it: a snapshot that is not one
+  // EBADF, a short entry EINVAL, the end ENOENT.
+  bool Walked(TSnapshotTable::TWalk Step);
 
   std::string procRoot_;
   bool ownNamespace_;
   THandle nextHandle_ = 1;
-  std::unordered_map<THandle, TSnapshot> snapshots_;
+  TSnapshotTable snapshots_;
   std::unordered_map<THandle, int> pidfds_;
   std::unordered_map<uint32_t, uint64_t> startTimes_;  // of the latest snapshot
   uint32_t lastError_ = 0;

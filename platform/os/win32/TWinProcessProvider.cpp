@@ -112,31 +112,32 @@ THandle TWinProcessProvider::CreateToolhelp32Snapshot(uint32_t dwFlags, uint32_t
     Refuse(ERROR_PROC_NOT_FOUND);
     return 0;
   }
-  TSnapshot snapshot;
-  if (uint32_t error = TakeSnapshot(snapshot.Entries)) {
+  std::vector<TProcessEntry32> entries;
+  if (uint32_t error = TakeSnapshot(entries)) {
     Refuse(error);
     return 0;
   }
   THandle handle = nextHandle_++;
-  snapshots_.emplace(handle, std::move(snapshot));
+  snapshots_.Add(handle, std::move(entries));
   return handle;
 }
 
 bool TWinProcessProvider::Process32First(THandle hSnapshot, TProcessEntry32& Entry) {
-  auto found = snapshots_.find(hSnapshot);
-  if (found == snapshots_.end()) return Refuse(ERROR_INVALID_HANDLE);
-  found->second.Next = 0;
-  return Process32Next(hSnapshot, Entry);
+  return Walked(snapshots_.First(hSnapshot, Entry));
 }
 
 bool TWinProcessProvider::Process32Next(THandle hSnapshot, TProcessEntry32& Entry) {
-  auto found = snapshots_.find(hSnapshot);
-  if (found == snapshots_.end()) return Refuse(ERROR_INVALID_HANDLE);
-  if (Entry.dwSize < sizeof(TProcessEntry32)) return Refuse(ERROR_INSUFFICIENT_BUFFER);
-  TSnapshot& snapshot = found->second;
-  if (snapshot.Next >= snapshot.Entries.size()) return Refuse(ERROR_NO_MORE_FILES);
-  Entry = snapshot.Entries[snapshot.Next++];
-  return true;
+  return Walked(snapshots_.Next(hSnapshot, Entry));
+}
+
+bool TWinProcessProvider::Walked(TSnapshotTable::TWalk Step) {
+  switch (Step) {
+    case TSnapshotTable::wkGiven: return true;
+    case TSnapshotTable::wkNoSuchSnapshot: return Refuse(ERROR_INVALID_HANDLE);
+    case TSnapshotTable::wkEntryTooSmall: return Refuse(ERROR_INSUFFICIENT_BUFFER);
+    case TSnapshotTable::wkEnd: return Refuse(ERROR_NO_MORE_FILES);
+  }
+  return false;
 }
 
 THandle TWinProcessProvider::OpenProcess(uint32_t dwDesiredAccess, bool bInheritHandle,
@@ -186,7 +187,7 @@ uint32_t TWinProcessProvider::WaitForSingleObject(THandle hHandle, uint32_t Mill
 }
 
 bool TWinProcessProvider::CloseHandle(THandle hObject) {
-  if (snapshots_.erase(hObject)) return true;
+  if (snapshots_.Remove(hObject)) return true;
   auto found = processes_.find(hObject);
   if (found == processes_.end()) return Refuse(ERROR_INVALID_HANDLE);
   ::CloseHandle(found->second);

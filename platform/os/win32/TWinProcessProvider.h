@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "os/IProcessProvider.h"
+#include "os/TSnapshotTable.h"
 
 // One object serves both services so that OpenProcess can check an id
 // against the latest snapshot: an id that snapshot did not list, or whose
@@ -62,14 +63,12 @@ class TWinProcessProvider : public IProcessProvider {
 
  private:
   struct TToolhelp;
-  struct TSnapshot {
-    std::vector<TProcessEntry32> Entries;
-    size_t Next = 0;
-  };
-
   // Lists every process into Entries; 0, or the error that stopped it.
   uint32_t TakeSnapshot(std::vector<TProcessEntry32>& Entries);
   bool Refuse(uint32_t Error);
+  // A walk's step as Windows answers it: ERROR_INVALID_HANDLE,
+  // ERROR_INSUFFICIENT_BUFFER, ERROR_NO_MORE_FILES at the end.
+  bool Walked(TSnapshotTable::TWalk Step);
 
   // What the latest snapshot knows of a listed process: its creation time,
   // or why it could not be read.
@@ -83,7 +82,7 @@ class TWinProcessProvider : public IProcessProvider {
   TProcessAccess access_;
   std::unique_ptr<TToolhelp> toolhelp_;  // looked up at the first snapshot
   THandle nextHandle_ = 1;
-  std::unordered_map<THandle, TSnapshot> snapshots_;
+  TSnapshotTable snapshots_;
   std::unordered_map<THandle, void*> processes_;
   // Of the latest snapshot.
   std::unordered_map<uint32_t, TListed> listed_;

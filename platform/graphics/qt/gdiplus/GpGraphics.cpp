@@ -75,8 +75,8 @@ struct GpGraphics::Impl {
     TDeviceContext* dc = Context();
     if (!dc) return nullptr;
     QPainter& p = dc->Painter();
-    const QPoint o = dc->DeviceOffset();
-    p.setTransform(QTransform::fromTranslate(o.x() + shift, o.y() + shift));
+    const TPoint o = dc->DeviceOffset();
+    p.setTransform(QTransform::fromTranslate(o.X + shift, o.Y + shift));
     dc->PainterStateChanged();
     p.setRenderHint(QPainter::Antialiasing, AntiAliased(smoothing));
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);

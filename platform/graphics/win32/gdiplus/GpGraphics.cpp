@@ -3,8 +3,6 @@
 // none, so PARGB fits both), with the context's clip in device pixels
 // and its origin and scale as the world transform. GDI+ puts pixel
 // centres on integers without a pixel offset, as the canvas does.
-#include "graphics/gdiplus/GpGraphics.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -15,9 +13,12 @@
 #include "graphics/TCanvas.h"
 #include "graphics/gdiplus/GpBrush.h"
 #include "graphics/gdiplus/GpFont.h"
+#include "graphics/gdiplus/GpGraphics.h"
+#include "graphics/gdiplus/GpImage.h"
 #include "graphics/gdiplus/GpPath.h"
 #include "graphics/gdiplus/GpPen.h"
 #include "graphics/gdiplus/GpStringFormat.h"
+
 #include "graphics/win32/DeviceContext.h"
 #include "GdiPlusBridge.h"
 

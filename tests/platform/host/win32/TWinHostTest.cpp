@@ -6,20 +6,20 @@
 // the program's accessible tree met through the window as a reader meets
 // it.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "graphics/TBitmap.h"
 #include "host/win32/MaximizedPlacement.h"
-#include "host/win32/TWinHost.h"
 #include "os/ThemeQuery.h"  // the project's S_OK
 #include "ui/Messages.h"
 #include "ui/TApplication.h"
 #include "ui/TButton.h"
 #include "ui/TClock.h"
 #include "ui/TCustomForm.h"
+
+#include "host/win32/TWinHost.h"
 #include "core/win32/WindowsApi.h"
 
 namespace {
