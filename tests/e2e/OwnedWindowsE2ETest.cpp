@@ -78,4 +78,33 @@ TEST_P(OwnedWindows, AMessageBoxBelongsToTheMainWindowAndArrivesPainted) {
   // The box's first frame is its painted face: white text area, grey
   // button row, text, so more than two colours at once.
   EXPECT_GT(desk.ColoursOf(*box), 2) << "the box was mapped blank";
+  // A dialog of the main window that keeps its size: its frame has no
+  // minimise or maximise button (Motif decorations 0x20 and 0x40), and the
+  // title has the room.
+  auto type = desk.Run({"xprop", "-id", *box, "_NET_WM_WINDOW_TYPE"});
+  ASSERT_TRUE(type);
+  EXPECT_NE(type->find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << *type;
+  auto motif = desk.Run({"xprop", "-id", *box, "_MOTIF_WM_HINTS"});
+  ASSERT_TRUE(motif);
+  unsigned flags = 0, functions = 0, decorations = 0;
+  ASSERT_EQ(std::sscanf(motif->c_str(), "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = %x, %x, %x", &flags, &functions,
+                        &decorations),
+            3)
+      << *motif;
+  EXPECT_TRUE(flags & 2) << "no decorations named: " << *motif;
+  EXPECT_EQ(decorations & 0x60, 0u) << *motif;
+  auto hints = desk.Run({"xprop", "-id", *box, "WM_NORMAL_HINTS"});
+  ASSERT_TRUE(hints);
+  auto sizeAfter = [&](const std::string& Label) {
+    const size_t at = hints->find(Label);
+    return at == std::string::npos ? std::string() : hints->substr(at + Label.size(), hints->find('\n', at) - at - Label.size());
+  };
+  EXPECT_FALSE(sizeAfter("minimum size: ").empty()) << *hints;
+  EXPECT_EQ(sizeAfter("minimum size: "), sizeAfter("maximum size: ")) << *hints;
+  if (GetParam() == TWindowManagerMode::Openbox) {
+    auto actions = desk.Run({"xprop", "-id", *box, "_NET_WM_ALLOWED_ACTIONS"});
+    ASSERT_TRUE(actions);
+    EXPECT_NE(actions->find("_NET_WM_ACTION_CLOSE"), std::string::npos) << *actions;
+    EXPECT_EQ(actions->find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << *actions;
+  }
 }

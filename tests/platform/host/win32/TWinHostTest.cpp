@@ -240,6 +240,38 @@ TEST(WinHostFocus, TheFormBelowAClosedModalFormHoldsTheFocus) {
   delete main;
 }
 
+// What a message box looks like to the system, read while it is up.
+struct TBoxSeen {
+  LONG Style = 0;
+  HWND Owner = nullptr;
+};
+static TBoxSeen boxSeen;
+
+// A message box is a dialog of the main form: owned by it, a caption and a
+// system menu, no sizing border, no minimise or maximise box.
+TEST(WinHostFocus, AMessageBoxIsADialogOfTheMainForm) {
+  TWinHost host;
+  TVirtualClock clock;
+  TApplication app{host, clock};
+  auto* main = app.CreateForm<TForm>();
+  main->SetBounds(40, 30, 300, 200);
+  main->Show();
+  app.Windows().ActivateForm(main);
+  app.ProcessMessages();
+  boxSeen = {};
+  SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    HWND box = FindWindowW(nullptr, L"Box");
+    if (!box) return;
+    boxSeen = {GetWindowLongW(box, GWL_STYLE), GetWindow(box, GW_OWNER)};
+    PostMessageW(box, WM_CLOSE, 0, 0);
+  });
+  app.MessageBox("Owned by the main form", "Box", 0);
+  EXPECT_EQ(boxSeen.Owner, host.Handle(main->HostWindow()));
+  EXPECT_EQ(boxSeen.Style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+            LONG(WS_CAPTION | WS_SYSMENU));
+}
+
 // Windows destroys owned windows with their owner. A hint shown over a
 // modal form outlives the form: it is owned by the form's owner then, and
 // shows again. A window the system destroys is forgotten.
