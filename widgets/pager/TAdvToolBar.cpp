@@ -996,14 +996,15 @@ void TAdvToolBar::Paint() {
     }
   }
 
-  // The toolbar variant of the gradient lets each band overlap the next
-  // by a pixel and ends the last one on the rectangle's far edge, so over
-  // the body itself it covers the body exactly and leaves the caption band.
+  // The body is filled one pixel past its right and bottom edges: over the
+  // caption band's first row, whose outline (Luna's highlight colour) would
+  // otherwise run as a line across the toolbar.
+  const TRect body{p.Body.Left, p.Body.Top, p.Body.Right + 1, p.Body.Bottom + 1};
   if (k.ColorTo == clNone) {
     c.Brush()->SetColor(k.Color);
-    c.FillRect(p.Body);
+    c.FillRect(body);
   } else {
-    DrawToolBarStepGradient(c, k.Color, k.ColorTo, k.Steps, p.Body, p.Horizontal);
+    DrawToolBarStepGradient(c, k.Color, k.ColorTo, k.Steps, body, p.Horizontal);
   }
   if (!p.BackGround->Empty()) {
     auto* picture = const_cast<TBitmap*>(p.BackGround);

@@ -136,11 +136,12 @@ TEST_F(ToolBar, PaintsItsCaptionBandBelowTheBodyAndARoundedBorderAroundBoth) {
   // Luna: the body from 0xEDD8C7 down to 0xF6E9D9, the band from 0xF2DAC2
   // inside its own outline (the caption border colour, which Luna leaves
   // at clHighlight), the border 0xDFD2C5; x = 88 lies between two buttons
-  // of AdvToolBar1.
+  // of AdvToolBar1. The body is filled one row past its bottom, over the
+  // band's top line: no highlight line runs across the toolbar.
   EXPECT_TRUE(Near(desk.Pixel(bar1, 88, 2), 0xEDD8C7));
   EXPECT_TRUE(Near(desk.Pixel(bar1, 88, 52), 0xF6E9D9));
-  EXPECT_EQ(desk.Pixel(bar1, 88, 53), ColorToRGB(Caption().CaptionBorderColor));
-  for (int y : {54, 60, 67}) EXPECT_TRUE(Near(desk.Pixel(bar1, 10, y), Caption().CaptionColor)) << y;
+  for (int x : {2, 88, 200, 345}) EXPECT_TRUE(Near(desk.Pixel(bar1, x, 53), 0xF6E9D9)) << x;
+  for (int y : {54, 60, 66}) EXPECT_TRUE(Near(desk.Pixel(bar1, 10, y), Caption().CaptionColor)) << y;
   EXPECT_TRUE(Near(desk.Pixel(bar1, 345, 60), Caption().CaptionColorTo));
   const TColor border = styler->Values().BorderColor;
   for (TPoint p : {TPoint{88, 0}, TPoint{0, 30}, TPoint{347, 30}, TPoint{88, 68}, TPoint{200, 68}})
