@@ -3,7 +3,9 @@
 // rendering hints.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "graphics/TBitmap.h"
 #include "graphics/gdiplus/GpFont.h"
@@ -119,7 +121,9 @@ TEST_F(GpText, WrapsAtBlanksUnlessToldNotTo) {
 }
 
 // A list's text ends each line with CR LF: the pair is one line break,
-// measured and drawn as nothing, wherever it stands.
+// measured and drawn as nothing, wherever it stands. A break that ends the
+// text ends its last line and starts none: the text measures as without
+// it, also where the layout is just wide enough for the text alone.
 TEST_F(GpText, CarriageReturnLineFeedIsOneBreak) {
   TCanvas measuring;
   GpGraphics g(measuring);
@@ -128,6 +132,20 @@ TEST_F(GpText, CarriageReturnLineFeedIsOneBreak) {
   g.MeasureString("More", font, {0, 0, 0, 0}, nullptr, &plain, nullptr, &lines);
   g.MeasureString("More\r\n", font, {0, 0, 0, 0}, nullptr, &ended);
   EXPECT_FLOAT_EQ(ended.Width, plain.Width);
+  EXPECT_FLOAT_EQ(ended.Height, plain.Height);
+  const std::string notes = "Visit Web Site for More Information";
+  GpRectF alone;
+  g.MeasureString(notes, font, {0, 0, 0, 0}, nullptr, &alone);
+  const GpRectF fits{0, 0, std::ceil(alone.Width) + 1, 100};
+  g.MeasureString(notes, font, fits, nullptr, &alone, nullptr, &lines);
+  EXPECT_EQ(lines, 1);
+  for (const char* end : {"\r\n", "\n"}) {
+    GpRectF box;
+    g.MeasureString(notes + end, font, fits, nullptr, &box, nullptr, &lines);
+    EXPECT_EQ(lines, 1) << "ended by " << (end[0] == '\r' ? "CR LF" : "LF");
+    EXPECT_FLOAT_EQ(box.Width, alone.Width);
+    EXPECT_FLOAT_EQ(box.Height, alone.Height);
+  }
   g.MeasureString("More\r\nMore", font, {0, 0, 0, 0}, nullptr, &split, nullptr, &lines);
   EXPECT_EQ(lines, 2);
   EXPECT_FLOAT_EQ(split.Width, plain.Width);

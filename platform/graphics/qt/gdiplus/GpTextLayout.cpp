@@ -7,6 +7,7 @@
 
 #include "GdiPlusBridge.h"
 #include "graphics/gdiplus/GpStringFormat.h"
+#include "graphics/gdiplus/GpTextRules.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ GpTextLayout LayoutString(std::string_view Text, const QFont& Font, float EmPixe
   out.lineSpacing = fm.lineSpacing();
   out.bounds = {Layout.X, Layout.Y, 0, 0};
 
+  Text = WithoutFinalBreak(Text);
   QString s = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   s.remove(u'\r');
   if (s.isEmpty()) return out;

@@ -18,6 +18,7 @@
 #include "graphics/gdiplus/GpPath.h"
 #include "graphics/gdiplus/GpPen.h"
 #include "graphics/gdiplus/GpStringFormat.h"
+#include "graphics/gdiplus/GpTextRules.h"
 
 #include "graphics/win32/DeviceContext.h"
 #include "GdiPlusBridge.h"
@@ -45,9 +46,10 @@ using TOwnedAttributes = TOwned<Gdiplus::GpImageAttributes, gdip::GdipDisposeIma
 
 // The text as GDI+ is handed it: a CR LF pair is one line break, so the
 // CR goes (Wine's GDI+ draws it as a glyph; Windows' treats the pair as
-// one break anyway).
+// one break anyway), and a final break goes (Wine's GDI+ measures it as
+// width, and wraps a line that fits without it).
 std::wstring SurfaceText(std::string_view Text) {
-  std::wstring text = WideFromUtf8(Text);
+  std::wstring text = WideFromUtf8(WithoutFinalBreak(Text));
   for (size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at)) text.erase(at, 1);
   return text;
 }
