@@ -1,8 +1,9 @@
 // Starts the rasteriser the graphics types draw with (one per program).
 // On Linux that is Qt's: it registers the kit's face (Tahoma from
-// fonts-wine when present; its bold is the regular face emboldened) and
-// draws "Arial" with Liberation Sans (fonts-liberation2), which has
-// Arial's metrics. Offscreen: no display is needed, as in tests.
+// fonts-wine when present, its lines measured as Windows measures them;
+// its bold is the regular face emboldened) and draws "Arial" and "Segoe
+// UI" with Liberation Sans (fonts-liberation2), which has Arial's metrics.
+// Offscreen: no display is needed, as in tests.
 // Otherwise the program runs on an X display, on a Wayland desktop
 // through XWayland: the kit places its pop-ups (hints, key tips, menus)
 // at screen points and moves windows itself, which a Wayland client may
@@ -32,6 +33,11 @@ class TGraphicsRuntime {
 
   // True when a face of this name is installed for the screen.
   static bool IsScreenFont(const std::string& Name);
+  // True when the drawing surface finds a family of this name: a face
+  // installed, or a name the system draws with one (on Linux the
+  // runtime's: "Arial" and "Segoe UI" with Liberation Sans; on Windows the
+  // registry's font substitutes, which GDI+ follows).
+  static bool HasFontFamily(const std::string& Name);
 
  private:
   struct Impl;

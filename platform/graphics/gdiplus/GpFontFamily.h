@@ -1,7 +1,8 @@
 // A font family by name. A name the system has no face for gives a
 // family whose Status is FontFamilyNotFound (callers then fall back to
-// "Arial"). "Arial" itself is always found, as on the system the kit was
-// designed for: its text is drawn with Liberation Sans (TGraphicsRuntime).
+// "Arial", and where that is missing too to the system's message font).
+// On Linux "Arial" is found wherever Liberation Sans is installed, which
+// draws it (TGraphicsRuntime).
 #pragma once
 
 #include <string>

@@ -1,13 +1,24 @@
 #include "graphics/TFont.h"
 
 #include "QtBridge.h"
+#include "graphics/TGraphicsRuntime.h"
 #include "SyntheticBold.h"
 
 void TFontHandleDeleter::operator()(TFontHandle* Handle) const { delete Handle; }
 
+namespace {
+// The face a name is drawn with, as on the drawing surface: its own, else
+// Arial; not the one the font configuration would pick for a name it does
+// not know, which the surface's text would not share.
+QString DrawnFace(const std::string& Name) {
+  if (TGraphicsRuntime::HasFontFamily(Name)) return QString::fromStdString(Name);
+  return QStringLiteral("Arial");
+}
+}  // namespace
+
 const TFontHandle& TFont::Handle() const {
   if (!handle_) {
-    QFont f(QString::fromStdString(name_));
+    QFont f(DrawnFace(name_));
     f.setPixelSize(EmPixels());
     f.setBold(style_.Contains(fsBold));
     f.setItalic(style_.Contains(fsItalic));

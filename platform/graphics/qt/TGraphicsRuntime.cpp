@@ -6,11 +6,11 @@
 #include <xcb/xcb.h>
 
 #include <QFont>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -79,6 +79,30 @@ void ReportPlatformFailure(QtMsgType Type, const QMessageLogContext& Context, co
   std::_Exit(1);
 }
 
+// A TrueType file's bytes with its lines measured from its outlines' metrics
+// (the OS/2 table's win ascent and descent), as Windows' GDI and GDI+ lay
+// the face out: the bitmap strikes' tables are renamed, since their
+// metrics would be taken at their sizes, and the flag that asks for the
+// typographic metrics is cleared. Tahoma of 11 pixels then has GDI's
+// cell, 11 pixels above the base line and 2 below (its strike and its
+// typographic metrics give 9 and 2, a line too short for its own
+// underline). The glyphs are the outlines either way.
+QByteArray WithOutlineMetrics(QByteArray Font) {
+  auto word = [&](qsizetype At) { return At + 2 <= Font.size() ? (uchar(Font[At]) << 8 | uchar(Font[At + 1])) : 0; };
+  auto dword = [&](qsizetype At) { return uint32_t(word(At)) << 16 | uint32_t(word(At + 2)); };
+  const int tables = word(4);
+  for (int i = 0; i < tables; ++i) {
+    const qsizetype entry = 12 + 16 * qsizetype(i);
+    if (entry + 16 > Font.size()) break;
+    const QByteArray tag = Font.mid(entry, 4);
+    if (tag == "EBLC" || tag == "EBDT" || tag == "EBSC") Font[entry] = 'x';
+    constexpr int kUseTypoMetrics = 0x80;
+    if (const qsizetype fsSelection = qsizetype(dword(entry + 8)) + 62; tag == "OS/2" && fsSelection + 2 <= Font.size())
+      Font[fsSelection + 1] = char(uchar(Font[fsSelection + 1]) & ~kUseTypoMetrics);
+  }
+  return Font;
+}
+
 }  // namespace
 
 struct TGraphicsRuntime::Impl {
@@ -110,14 +134,16 @@ TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(
   // Only the regular Tahoma: the bold file beside it draws the regular
   // glyphs on bold spacing, as light as regular text. Without a bold face
   // of the family the rasteriser emboldens the regular one.
-  const char* tahoma = "/usr/share/wine/fonts/tahoma.ttf";
-  if (std::filesystem::exists(tahoma)) QFontDatabase::addApplicationFont(QString::fromUtf8(tahoma));
+  if (QFile tahoma(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")); tahoma.open(QIODevice::ReadOnly))
+    QFontDatabase::addApplicationFontFromData(WithOutlineMetrics(tahoma.readAll()));
   // Arial text (the drawing surface's face for a face that is missing)
-  // draws with Liberation Sans, whose letters have Arial's widths. A
+  // draws with Liberation Sans, whose letters have Arial's widths; so does
+  // "Segoe UI", which Debian lacks, as in the Windows test prefix. A
   // substitution opens no file now: the face is opened when such text is
   // first drawn, and it wins over the font configuration's choice for
   // Arial (a Type 1 face, slow to open, on some machines).
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("Segoe UI")})
+    QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
 }
 
 TGraphicsRuntime::~TGraphicsRuntime() = default;
@@ -127,4 +153,12 @@ bool TGraphicsRuntime::IsScreenFont(const std::string& Name) {
   // at start, so the list is read once.
   static const QStringList families = QFontDatabase::families();
   return families.contains(QString::fromStdString(Name), Qt::CaseInsensitive);
+}
+
+bool TGraphicsRuntime::HasFontFamily(const std::string& Name) {
+  if (Name.empty()) return false;
+  if (IsScreenFont(Name)) return true;
+  for (const QString& face : QFont::substitutes(QString::fromStdString(Name)))
+    if (IsScreenFont(face.toStdString())) return true;
+  return false;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "core/Exceptions.h"
 #include "core/win32/WideText.h"
@@ -56,4 +57,19 @@ bool TGraphicsRuntime::IsScreenFont(const std::string& Name) {
   // Asked on every paint that draws text; the installed faces are read once.
   static const std::vector<std::string> families = ScreenFamilies();
   return std::binary_search(families.begin(), families.end(), Lower(Name));
+}
+
+bool TGraphicsRuntime::HasFontFamily(const std::string& Name) {
+  if (Name.empty()) return false;
+  // GDI+ finds a family by its name or the registry's substitute for it;
+  // each name is asked once.
+  static std::map<std::string, bool> found;
+  auto it = found.find(Lower(Name));
+  if (it != found.end()) return it->second;
+  Gdiplus::GpFontFamily* family = nullptr;
+  const bool has = Gdiplus::DllExports::GdipCreateFontFamilyFromName(WideFromUtf8(Name).c_str(), nullptr, &family) ==
+                       Gdiplus::Ok &&
+                   family;
+  if (family) Gdiplus::DllExports::GdipDeleteFontFamily(family);
+  return found.emplace(Lower(Name), has).first->second;
 }

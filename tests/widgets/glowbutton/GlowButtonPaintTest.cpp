@@ -192,6 +192,44 @@ TEST_F(Paint, NotesAreLeftAlignedWhateverTheLayout) {
   EXPECT_GT(TextBox(without, {0, 30, 193, 46}).Left, 60);
 }
 
+TEST_F(Paint, TheNotesLieBelowTheCaptionOnOneLineTheBlockCentred) {
+  // The main window's Internet button: "&Internet" in Tahoma 8 (black),
+  // the notes in Tahoma of 9 pixels (blue).
+  auto picture = ResourcePicture("internet.png");
+  auto* b = new TAdvGlowButton(form);
+  b->SetParent(form);
+  b->SetBounds(10, 60, 193, 48);
+  b->ApplyStyleCode(4);
+  b->SetCaption("&Internet");
+  b->SetPicture(picture.get());
+  b->Notes()->Add("Visit Web Site for More Information");
+  b->NotesFont()->SetHeight(-9);
+  b->NotesFont()->SetColor(clBlue);
+  desk.Paint();
+  // Rows holding the caption's ink (grey to black) and the notes' (blue),
+  // right of the picture.
+  int captionTop = 48, captionBottom = -1, notesTop = 48, notesBottom = -1;
+  for (int y = 2; y < 46; ++y)
+    for (int x = 36; x < 190; ++x) {
+      const TColor c = At(b, x, y);
+      const int r = GetRValue(c), g = GetGValue(c), bl = GetBValue(c);
+      if (bl - r > 90 && bl - g > 60) {
+        notesTop = std::min(notesTop, y);
+        notesBottom = std::max(notesBottom, y);
+      } else if (std::max({r, g, bl}) < 150 && bl - r < 70) {
+        captionTop = std::min(captionTop, y);
+        captionBottom = std::max(captionBottom, y);
+      }
+    }
+  ASSERT_GE(captionBottom, 0);
+  ASSERT_GE(notesBottom, 0);
+  EXPECT_LT(captionBottom, notesTop) << "the caption's ink, its underline too, ends above the notes";
+  EXPECT_LE(notesBottom - notesTop + 1, 10) << "one line of notes";
+  // The block of both sits in the middle of the 48 rows, give or take the
+  // room above the letters and below them in a line.
+  EXPECT_LE(std::abs(captionTop - (47 - notesBottom)), 4) << captionTop << " above, " << 47 - notesBottom << " below";
+}
+
 TEST_F(Paint, BackslashNDrawsTwoLinesUnlessImagesAreForced) {
   auto extent = [&](const std::string& caption, bool forced) {
     auto* b = Button(10, 60, caption);
