@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Wine prefix of a Windows test run.
-#   wine-prefix.sh start PREFIX WINE64 [DPI]
+#   wine-prefix.sh start PREFIX WINE64 [DPI [FACES]]
 #                                       makes PREFIX anew, starts its
 #                                       wineserver (persistent) and
 #                                       Wine's helper processes; DPI is
 #                                       the screen's density (96 if not
-#                                       given)
+#                                       given); FACES "none" leaves the
+#                                       kit's faces out of the prefix
 #   wine-prefix.sh stop PREFIX WINE64   stops that wineserver and every
 #                                       process of the prefix
 # Wine's own processes get no descriptor of the caller: the persistent
@@ -17,6 +18,7 @@ action=$1
 export WINEPREFIX=$2
 wine64=$3
 dpi=${4:-96}
+faces=${5:-kit}
 wineserver=$(dirname "$wine64")/wineserver
 export WINEDEBUG=-all
 # No offer to install Wine's .NET and HTML engines into the new prefix.
@@ -52,14 +54,16 @@ case "$action" in
     # Tahoma, as on Linux: fonts-wine's bold file draws the regular glyphs
     # on bold spacing, where Wine emboldens the regular face when it has
     # no bold one. Marlett draws the system menu's and boxes' symbols.
-    fonts="$WINEPREFIX/drive_c/windows/Fonts"
-    mkdir -p "$fonts"
-    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/marlett.ttf \
-      /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
-      /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf "$fonts/"
-    substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
-    detached "$wine64" reg add "$substitutes" /v Arial /t REG_SZ /d "Liberation Sans" /f
-    detached "$wine64" reg add "$substitutes" /v "Segoe UI" /t REG_SZ /d "Liberation Sans" /f
+    if [ "$faces" != none ]; then
+      fonts="$WINEPREFIX/drive_c/windows/Fonts"
+      mkdir -p "$fonts"
+      cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/marlett.ttf \
+        /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
+        /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf "$fonts/"
+      substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+      detached "$wine64" reg add "$substitutes" /v Arial /t REG_SZ /d "Liberation Sans" /f
+      detached "$wine64" reg add "$substitutes" /v "Segoe UI" /t REG_SZ /d "Liberation Sans" /f
+    fi
     # The screen's density, which programs read as they start.
     if [ "$dpi" != 96 ]; then
       detached "$wine64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f

@@ -1,5 +1,8 @@
 #include "OfficeText.h"
 
+#include <string>
+
+#include "graphics/SystemFonts.h"
 #include "graphics/TCanvas.h"
 #include "graphics/TFont.h"
 #include "graphics/TGraphicsRuntime.h"
@@ -25,10 +28,15 @@ std::unique_ptr<GpFont> SurfaceFont(const TFont& Font) {
   if (Font.Style().Contains(fsBold)) style |= FontStyleBold;
   if (Font.Style().Contains(fsItalic)) style |= FontStyleItalic;
   if (Font.Style().Contains(fsUnderline)) style |= FontStyleUnderline;
-  GpFontFamily family(Font.Name());
-  if (family.Status() == Ok) {
-    auto f = std::make_unique<GpFont>(family, float(Font.Size()), style, UnitPoint);
-    if (f->Status() == Ok) return f;
-  }
-  return std::make_unique<GpFont>(GpFontFamily("Arial"), float(Font.Size()), style, UnitPoint);
+  // The font's own family, else Arial, else the face the system draws its
+  // messages with, which is installed wherever the system shows text: a
+  // text is never left undrawn for want of a face.
+  auto font = [&](const std::string& Name) {
+    return std::make_unique<GpFont>(GpFontFamily(Name), float(Font.Size()), style, UnitPoint);
+  };
+  for (const std::string& name : {Font.Name(), std::string("Arial")})
+    if (auto f = font(name); f->Status() == Ok) return f;
+  TFont message;
+  AssignSystemMessageFont(message);
+  return font(message.Name());
 }

@@ -25,5 +25,5 @@ TextRenderingHint TextRenderingHintOf(TAntiAlias AntiAlias);
 
 // The drawing surface's font for a canvas font, in points with its bold,
 // italic and underline; a family or style the system lacks falls back to
-// Arial.
+// Arial, and where that is missing too to the system's message font.
 std::unique_ptr<GpFont> SurfaceFont(const TFont& Font);

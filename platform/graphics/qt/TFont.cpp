@@ -1,6 +1,7 @@
 #include "graphics/TFont.h"
 
 #include "QtBridge.h"
+#include "graphics/SystemFonts.h"
 #include "graphics/TGraphicsRuntime.h"
 #include "SyntheticBold.h"
 
@@ -8,11 +9,15 @@ void TFontHandleDeleter::operator()(TFontHandle* Handle) const { delete Handle; 
 
 namespace {
 // The face a name is drawn with, as on the drawing surface: its own, else
-// Arial; not the one the font configuration would pick for a name it does
-// not know, which the surface's text would not share.
+// Arial, else the system's message font; not the one the font
+// configuration would pick for a name it does not know, which the
+// surface's text would not share.
 QString DrawnFace(const std::string& Name) {
   if (TGraphicsRuntime::HasFontFamily(Name)) return QString::fromStdString(Name);
-  return QStringLiteral("Arial");
+  if (TGraphicsRuntime::HasFontFamily("Arial")) return QStringLiteral("Arial");
+  TFont message;
+  AssignSystemMessageFont(message);
+  return QString::fromStdString(message.Name());
 }
 }  // namespace
 

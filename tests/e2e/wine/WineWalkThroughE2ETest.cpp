@@ -315,4 +315,51 @@ TEST(WineDensity, AtOneAndAHalfTimesTheDensityTheWindowIsOneAndAHalfTimesAsLarge
   desk.Run({WINE_PREFIX_SCRIPT, "stop", prefix, WINE64});
 }
 
+// In a prefix without the kit's faces (no Tahoma, no "Arial" nor "Segoe
+// UI" mapped onto Liberation Sans), every text is still drawn: a face the
+// drawing surface cannot find becomes Arial, and without Arial the face the
+// system draws its messages with. The caption's title and the tab's
+// caption ("Segoe UI" both) show ink.
+TEST(WineFaces, WithoutTheLayoutsFacesTheTitleAndTheTabAreStillDrawn) {
+  DesktopSession desk(TWindowManagerMode::None);
+  if (!desk.Available()) GTEST_SKIP() << desk.Why();
+  const char* build = std::getenv("MORVANE_WINDOWS_BUILD");
+  ASSERT_TRUE(build && *build) << "MORVANE_WINDOWS_BUILD names no Windows build to test";
+  const std::string prefix = desk.Folder() + "/wine-prefix";
+  ASSERT_TRUE(desk.Run({WINE_PREFIX_SCRIPT, "start", prefix, WINE64, "96", "none"})) << "the Wine prefix was not made";
+  const char* path = std::getenv("PATH");
+  const pid_t app = desk.Start({WINE64, (fs::path(build) / "app" / "morvane.exe").string()},
+                               {"WINEPREFIX=" + prefix, "WINEDEBUG=-all",
+                                "PATH=" + fs::path(WINE64).parent_path().string() + ":" + (path ? path : "/usr/bin:/bin")});
+  ASSERT_GT(app, 0);
+  auto started = desk.WaitForMainWindow(app);
+  ASSERT_TRUE(started);
+  const TWindowGeometry at = started->At;
+  auto shot = desk.ScreenShot("without-faces");
+  ASSERT_TRUE(shot);
+  fs::create_directories(E2E_ARTEFACTS);
+  fs::copy_file(*shot, fs::path(E2E_ARTEFACTS) / "wine-without-faces.png", fs::copy_options::overwrite_existing);
+  // Pixels of a region far from the colour of its top-left pixel: ink.
+  auto inked = [&](int X, int Y, int Width, int Height) {
+    const std::string region = desk.RegionOf(*shot, at.X + X, at.Y + Y, Width, Height);
+    int n = 0, face[3] = {-1, -1, -1};
+    for (size_t from = 0, end; from < region.size(); from = end + 1) {
+      end = region.find('\n', from);
+      if (end == std::string::npos) end = region.size();
+      int x, y, rgb[3];
+      if (std::sscanf(region.c_str() + from, "%d,%d: (%d,%d,%d", &x, &y, &rgb[0], &rgb[1], &rgb[2]) != 5) continue;
+      if (face[0] < 0) std::copy(rgb, rgb + 3, face);
+      bool away = false;
+      for (int c = 0; c < 3; ++c) away |= std::abs(rgb[c] - face[c]) > 40;
+      n += away;
+    }
+    return n;
+  };
+  const int title = inked(200, kCaptionY - 5, 220, 11), tab = inked(80, 37, 70, 13);
+  EXPECT_GT(title, 40) << "no title in the caption band";
+  EXPECT_GT(tab, 20) << "no caption on the tab";
+  desk.WaitOrKill(app, 0);
+  desk.Run({WINE_PREFIX_SCRIPT, "stop", prefix, WINE64});
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// Frames, the drop arrow glyph and the text test.
+// Frames, the drop arrow glyph, the text test and the surface's fonts.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,8 +8,13 @@
 #include "draw/OfficeFrames.h"
 #include "draw/OfficeGlyphs.h"
 #include "draw/OfficeText.h"
+#include "graphics/SystemFonts.h"
 #include "graphics/TBitmap.h"
+#include "graphics/TFont.h"
+#include "graphics/gdiplus/GpFont.h"
+#include "graphics/gdiplus/GpFontFamily.h"
 #include "graphics/gdiplus/GpGraphics.h"
+#include "graphics/gdiplus/GpSolidFill.h"
 
 namespace {
 
@@ -122,4 +127,30 @@ TEST(OfficeText, GdipTextNeedsAnInstalledOutlineFont) {
   EXPECT_TRUE(CanDrawGdipText(c));
   c.Font()->SetName("No Such Face 7f3a");
   EXPECT_FALSE(CanDrawGdipText(c));
+}
+
+// A face the system lacks is drawn as Arial on the drawing surface, and the
+// last resort, the system's message font, is a face the surface finds: a
+// text is always drawn.
+TEST(OfficeText, AFaceTheSystemLacksIsDrawnAsArialAndTheMessageFontIsAlwaysFound) {
+  TFont missing;
+  missing.SetName("No Such Face 7f3a");
+  missing.SetHeight(-11);
+  const std::unique_ptr<GpFont> font = SurfaceFont(missing);
+  ASSERT_EQ(font->Status(), Ok);
+  EXPECT_EQ(font->FamilyName(), "Arial");
+  TBitmap b(80, 20);
+  b.Canvas()->Brush()->SetColor(clWhite);
+  b.Canvas()->FillRect({0, 0, 80, 20});
+  GpGraphics g(*b.Canvas());
+  ASSERT_EQ(g.DrawString("Morvane", *font, {2, 2, 76, 16}, nullptr, GpSolidFill(0xFF000000u)), Ok);
+  int ink = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 80; ++x) ink += b.Canvas()->Pixel(x, y) != clWhite;
+  EXPECT_GT(ink, 20);
+
+  TFont message;
+  AssignSystemMessageFont(message);
+  EXPECT_EQ(GpFontFamily(message.Name()).Status(), Ok) << message.Name();
+  EXPECT_LT(message.Height(), 0) << "an em height";
 }
