@@ -153,7 +153,9 @@ class THtmlRenderer {
   // A size given for 96 pixels per inch on this device, rounded.
   int Scaled(int V) const { return Clamp((int64_t{std::max(V, 0)} * ppi_ + 48) / 96); }
   void DrawSource(const TImageSource& S, int X, int Y);
+  // Pictures of the body's background, clipped to R.
   void TilePicture(const TGraphic& Picture);
+  void DrawPictureInR(const TGraphic& Picture, int X, int Y);
 
   void SelectFont();
   void SelectBrush();
@@ -224,9 +226,16 @@ void THtmlRenderer::DrawRun(const std::string& Run, const TRect& C, TColor Color
   canvas_.Font()->SetColor(Color);
   SelectBrush();
   TRect c = C;
-  // A turned run shows wherever it falls inside R, not only in its cell.
-  const bool turned = st_.Font.Orientation % 3600 != 0;
-  canvas_.DrawText(Run, c, runFlags_ | (turned ? DT_NOCLIP : 0));
+  // A run is cut by its own rectangle, which ends at R's right edge; a
+  // turned run shows wherever it falls inside R, not only in its cell.
+  if (st_.Font.Orientation % 3600 == 0) {
+    canvas_.DrawText(Run, c, runFlags_);
+    return;
+  }
+  const int saved = canvas_.SaveDC();
+  canvas_.IntersectClipRect(r_);
+  canvas_.DrawText(Run, c, runFlags_ | DT_NOCLIP);
+  canvas_.RestoreDC(saved);
 }
 
 void THtmlRenderer::FillBand(const TRect& Band, TColor Color) {
@@ -292,8 +301,18 @@ void THtmlRenderer::DrawSource(const TImageSource& S, int X, int Y) {
 void THtmlRenderer::TilePicture(const TGraphic& Picture) {
   int w = std::clamp(Picture.Width(), 0, kHtmlCoordLimit), h = std::clamp(Picture.Height(), 0, kHtmlCoordLimit);
   if (w <= 0 || h <= 0) return;
+  const int saved = canvas_.SaveDC();
+  canvas_.IntersectClipRect(r_);
   for (int y = r_.Top; y < r_.Bottom; y += h)
     for (int x = r_.Left; x < r_.Right; x += w) canvas_.Draw(x, y, const_cast<TGraphic*>(&Picture));
+  canvas_.RestoreDC(saved);
+}
+
+void THtmlRenderer::DrawPictureInR(const TGraphic& Picture, int X, int Y) {
+  const int saved = canvas_.SaveDC();
+  canvas_.IntersectClipRect(r_);
+  canvas_.Draw(X, Y, const_cast<TGraphic*>(&Picture));
+  canvas_.RestoreDC(saved);
 }
 
 void THtmlRenderer::ApplyFontTag(std::string_view Tag, const std::string& Up) {
@@ -345,11 +364,14 @@ void THtmlRenderer::ApplyBody(std::string_view Tag, const std::string& Up, TPass
     if (s.Picture) TilePicture(*s.Picture);
     else DrawSource(s, P.X, P.D.Top);
   }
-  if (TImageSource s = source("BGTOPLEFT"); s.Found()) DrawSource(s, s.Picture ? r_.Left : P.X, s.Picture ? r_.Top : P.D.Top);
+  if (TImageSource s = source("BGTOPLEFT"); s.Found()) {
+    if (s.Picture) DrawPictureInR(*s.Picture, r_.Left, r_.Top);
+    else DrawSource(s, P.X, P.D.Top);
+  }
   if (TImageSource s = source("BGTOPRIGHT"); s.Found()) {
     // An image or an icon lies the list's image width in from the right
     // (an icon its own width when there is no list).
-    if (s.Picture) DrawSource(s, r_.Right - s.Width, r_.Top);
+    if (s.Picture) DrawPictureInR(*s.Picture, r_.Right - s.Width, r_.Top);
     else DrawSource(s, P.D.Right - (options_.Images ? options_.Images->Width() : s.Width), P.D.Top);
   }
   auto bg = BgColorAttribute(attrs);
@@ -663,8 +685,6 @@ THtmlRenderResult THtmlRenderer::Render(std::string_view Markup) {
   b0_ = savedBrush;
   st_.Font = base_;
 
-  int clip = canvas_.SaveDC();
-  canvas_.IntersectClipRect(r_);
   THtmlRenderResult result;
   TRect l = r_;
   l.Left += 1;
@@ -716,7 +736,6 @@ THtmlRenderResult THtmlRenderer::Render(std::string_view Markup) {
   result.Width = width_;
   result.Height = height + 2;
 
-  canvas_.RestoreDC(clip);
   font.Assign(&savedFont);
   canvas_.Brush()->SetColor(savedBrush);
   canvas_.Brush()->SetStyle(savedBrushStyle);

@@ -37,6 +37,10 @@ struct THtmlRenderResult {
   int Height = 0;
 };
 
-// Markup is UTF-8. Drawing never leaves R.
+// Markup is UTF-8. Nothing is clipped to R as a whole: each run is cut by
+// its own rectangle, which ends at R's right edge, the first line is drawn
+// whole even where R is lower than it (a panel's text in a font taller
+// than the panel's content), and the body's colour fills 2 pixels left of
+// R. Pictures of the body's background and turned runs are clipped to R.
 THtmlRenderResult RenderHtml(TCanvas& Canvas, std::string_view Text, const TRect& R,
                              const THtmlRenderOptions& Options = {});

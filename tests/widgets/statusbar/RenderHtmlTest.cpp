@@ -280,8 +280,10 @@ TEST_F(RenderHtmlTest, ColoursAndBackgrounds) {
   Draw("<BODY BGCOLOR=\"#0000FF\">x", {10, 10, 50, 30});
   EXPECT_EQ(Pixel(10, 10), clBlue);
   EXPECT_EQ(Pixel(49, 29), clBlue);
-  EXPECT_EQ(Pixel(9, 10), clWhite) << "the fill stays inside the rectangle";
+  EXPECT_EQ(Pixel(8, 10), clBlue) << "the fill takes the 2 columns left of the rectangle";
+  EXPECT_EQ(Pixel(7, 10), clWhite);
   EXPECT_EQ(Pixel(50, 29), clWhite);
+  EXPECT_EQ(Pixel(49, 30), clWhite);
 
   Clear();
   Draw("<BODY BGCOLOR=\"#000000\" BGCOLORTO=\"#FFFFFF\">", {0, 0, 64, 10});
@@ -345,29 +347,62 @@ TEST_F(RenderHtmlTest, ShortTagsAndBareAttributesAreNoError) {
   }
 }
 
-TEST_F(RenderHtmlTest, NumbersAreClampedAndDrawingStaysInside) {
+// Huge numbers are clamped; drawing reaches no further than the rectangle
+// lets it: nothing above it or right of it, left of it only the body's 2
+// columns, below it only a first line taller than the rectangle.
+TEST_F(RenderHtmlTest, NumbersAreClampedAndDrawingStaysWhereTheRectangleLetsIt) {
   const TRect r{100, 40, 160, 60};
-  const char* markups[] = {
-      "<FONT SIZE=\"99999999999999999999\">W</FONT>",
-      "<OF x=\"-99999999999\">a<OF x=\"2147483647\">b",
-      "<IND x=\"99999999999999\">a",
-      "<P INDENT=\"2147483647\">a<P INDENT=\"-2147483648\">b",
-      "<IMG SRC=\"IDX:0\" WIDTH=\"99999999999\" HEIGHT=\"-99999999999\">x",
-      "<BODY BGCOLOR=\"#FF0000\"><UL><UL><UL><LI>deep",
-      "<E>errors under a long text that runs on past the right edge</E>",
-      "<SHAD>shadow</SHAD><HR>",
+  const struct {
+    const char* markup;
+    bool tallFirstLine;
+  } cases[] = {
+      {"<FONT SIZE=\"99999999999999999999\">W</FONT>", true},
+      {"<OF x=\"-99999999999\">a<OF x=\"2147483647\">b", false},
+      {"<IND x=\"99999999999999\">a", false},
+      {"<P INDENT=\"2147483647\">a<P INDENT=\"-2147483648\">b", false},
+      {"<IMG SRC=\"IDX:0\" WIDTH=\"99999999999\" HEIGHT=\"-99999999999\">x", false},
+      {"<BODY BGCOLOR=\"#FF0000\"><UL><UL><UL><LI>deep", false},
+      {"<E>errors under a long text that runs on past the right edge</E>", false},
+      {"<SHAD>shadow</SHAD><HR>", false},
   };
-  for (const char* markup : markups) {
+  for (const auto& c : cases) {
     Clear();
-    THtmlRenderResult m = Draw(markup, r);
-    EXPECT_FALSE(Touched({0, 0, 300, r.Top})) << markup;
-    EXPECT_FALSE(Touched({0, r.Bottom, 300, 100})) << markup;
-    EXPECT_FALSE(Touched({0, r.Top, r.Left, r.Bottom})) << markup;
-    EXPECT_FALSE(Touched({r.Right, r.Top, 300, r.Bottom})) << markup;
-    EXPECT_LE(m.Width, 32767 * 2) << markup;
+    THtmlRenderResult m = Draw(c.markup, r);
+    EXPECT_FALSE(Touched({0, 0, 300, r.Top})) << c.markup;
+    if (!c.tallFirstLine) {
+      EXPECT_FALSE(Touched({0, r.Bottom, 300, 100})) << c.markup;
+    }
+    EXPECT_FALSE(Touched({0, r.Top, r.Left - 2, 100})) << c.markup;
+    EXPECT_FALSE(Touched({r.Right, r.Top, 300, 100})) << c.markup;
+    EXPECT_LE(m.Width, 32767 * 2) << c.markup;
   }
   // 200 points at most: a 200-point line is far shorter than a clamped huge one.
   EXPECT_LT(Measure("<FONT SIZE=\"99999999\">W</FONT>").Height, 400);
+}
+
+// The first line is always laid out and drawn whole, also where the
+// rectangle is lower than the line (a status panel's text in a font taller
+// than its content); a second line that would start below the rectangle's
+// bottom is not drawn.
+TEST_F(RenderHtmlTest, TheFirstLineIsDrawnWholeInALowRectangle) {
+  const int lh = LineHeight();
+  auto inkRows = [&] {
+    bitmap.EndPainting();
+    int top = 100, bottom = -1;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 300; ++x)
+        if (Canvas().Pixel(x, y) != clWhite) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return std::pair{top, bottom};
+  };
+  Draw("Version 2.0.0.0 Build 2", {10, 10, 200, 10 + lh});
+  const auto whole = inkRows();
+  ASSERT_GE(whole.second, whole.first);
+  Clear();
+  Draw("Version 2.0.0.0 Build 2<BR>second", {10, 10, 200, 10 + lh / 2});
+  EXPECT_EQ(inkRows(), whole) << "the first line whole, the second not at all";
 }
 
 TEST_F(RenderHtmlTest, ImageIndexesOutsideTheListTakeNoRoom) {
