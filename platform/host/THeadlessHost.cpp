@@ -325,6 +325,13 @@ void THeadlessHost::ChangeDensity(THostWindow Window, double Ratio) {
   if (listener_) listener_->HostDensityChanged(Window);
 }
 
+void THeadlessHost::ChangeSettings() {
+  std::vector<THostWindow> windows;
+  for (const auto& [id, window] : windows_) windows.push_back(id);
+  for (THostWindow w : windows)
+    if (listener_ && windows_.count(w)) listener_->HostSettingsChanged(w);
+}
+
 void THeadlessHost::SendSystemCommand(THostWindow Window, int Command, TPoint Screen) {
   if (listener_ && windows_.count(Window)) listener_->HostSystemCommand(Window, Command, Screen);
 }

@@ -89,6 +89,8 @@ class THeadlessHost : public IHost {
   // The window goes to a screen of another density, as a desktop that
   // gives each screen its own tells it.
   void ChangeDensity(THostWindow Window, double Ratio);
+  // The system's settings change, as the system tells each top-level window.
+  void ChangeSettings();
 
   void MoveMouse(TPoint Screen);
   void PressMouse(TMouseButton Button = mbLeft, bool DoubleClick = false);

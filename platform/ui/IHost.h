@@ -93,6 +93,9 @@ class IHostListener {
   // The window's density changed (it went to a screen of another one, or
   // the screen's changed): it is drawn anew at DevicePixelRatio(Window).
   virtual void HostDensityChanged(THostWindow Window) = 0;
+  // The system's settings changed (the system tells every top-level
+  // window): the fonts it draws its own texts with may be others now.
+  virtual void HostSettingsChanged(THostWindow Window) = 0;
   // Where the window lies maximised, as its form decides; nothing for a
   // window without a form (the host then takes its screen's work area).
   virtual std::optional<TRect> HostMaximizedBounds(THostWindow Window) = 0;

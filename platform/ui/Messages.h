@@ -109,6 +109,8 @@ constexpr uint32_t CM_CONTROLLISTCHANGE = CM_BASE + 44;
 constexpr uint32_t CM_CHILDKEY = CM_BASE + 46;
 constexpr uint32_t CM_HINTSHOW = CM_BASE + 48;
 constexpr uint32_t CM_INVALIDATE = CM_BASE + 52;
+// The system's fonts may have changed (its settings did).
+constexpr uint32_t CM_SYSFONTCHANGED = CM_BASE + 53;
 constexpr uint32_t CM_CONTROLCHANGE = CM_BASE + 54;
 constexpr uint32_t CM_CHANGED = CM_BASE + 55;
 constexpr uint32_t CM_ACTIONUPDATE = CM_BASE + 63;

@@ -688,6 +688,30 @@ void TWindowManager::HostDensityChanged(THostWindow HostWin) {
   Application->Guarded([&] { w->control->NotifyChildrenShowing(); });
 }
 
+namespace {
+// Control and every control inside it, down to the windows of their own,
+// hear Msg; a control freed by a handler is skipped.
+void SendToTree(TControl& Control, uint32_t Msg) {
+  const auto alive = Control.AliveToken();
+  Control.Perform(Msg);
+  auto* parent = dynamic_cast<TWinControl*>(&Control);
+  if (!parent || !IsAlive(alive)) return;
+  std::vector<TWeak<TControl>> children;
+  for (int i = 0; i < parent->ControlCount(); ++i) children.emplace_back(parent->Controls(i));
+  for (const TWeak<TControl>& c : children) {
+    TControl* child = c.Get();
+    auto* window = dynamic_cast<TWinControl*>(child);
+    if (child && !(window && window->IsTopLevel())) SendToTree(*child, Msg);
+  }
+}
+}  // namespace
+
+void TWindowManager::HostSettingsChanged(THostWindow HostWin) {
+  Window* w = Find(HostWin);
+  if (!w || !Application) return;
+  Application->Guarded([&] { SendToTree(*w->control, CM_SYSFONTCHANGED); });
+}
+
 std::optional<TRect> TWindowManager::HostMaximizedBounds(THostWindow HostWin) {
   auto* form = dynamic_cast<TCustomForm*>(TopLevelOf(HostWin));
   if (!form || !Application) return std::nullopt;

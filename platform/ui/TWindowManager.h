@@ -114,6 +114,7 @@ class TWindowManager : public IHostListener {
   void HostCaptureLost(THostWindow Window) override;
   void HostSystemCommand(THostWindow Window, int Command, TPoint Screen) override;
   void HostDensityChanged(THostWindow Window) override;
+  void HostSettingsChanged(THostWindow Window) override;
   std::optional<TRect> HostMaximizedBounds(THostWindow Window) override;
   void HostModalLoop(THostWindow Window) override;
   void HostFailure(std::exception_ptr Failure) override;

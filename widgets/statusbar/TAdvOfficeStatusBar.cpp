@@ -15,6 +15,7 @@
 #include "draw/OfficeGradients.h"
 #include "draw/IOfficeFormFrame.h"
 #include "draw/TCustomAdvOfficeStatusBarStyler.h"
+#include "graphics/SystemFonts.h"
 #include "hint/TAdvHintInfo.h"
 #include "os/IShell.h"
 #include "os/SystemInfo.h"
@@ -73,8 +74,8 @@ TAdvOfficeStatusBar::TAdvOfficeStatusBar(TComponent* AOwner)
   SetAlign(alBottom);
   SetBounds(Left(), Top(), Width(), 19);
   DoubleBuffered = true;
-  Font()->SetName("Segoe UI");
-  Font()->SetSize(9);
+  SetParentFont(false);
+  AssignSystemHintFont(*Font());
   if (Application)
     timer_ = Application->StartTimer(TickInterval, [this] { Tick(); }, AliveToken());
 }
@@ -100,6 +101,15 @@ void TAdvOfficeStatusBar::DeletePanel(int Index) {
   if (Index < 0 || Index >= PanelCount()) return;
   panels_.erase(panels_.begin() + Index);
   hotPanel_ = downPanel_ = -1;
+  Invalidate();
+}
+
+void TAdvOfficeStatusBar::SetUseSystemFont(bool Value) {
+  if (useSystemFont_ == Value) return;
+  useSystemFont_ = Value;
+  if (!Value) return;
+  SetParentFont(false);
+  AssignSystemHintFont(*Font());
   Invalidate();
 }
 
@@ -653,6 +663,13 @@ TPersistent* TAdvOfficeStatusBar::PublishedObject(std::string_view Name) const {
 void TAdvOfficeStatusBar::WndProc(TMessage& M) {
   switch (M.Msg) {
     case WM_ERASEBKGND: M.Result = 1; return;
+    case CM_SYSFONTCHANGED:
+      if (useSystemFont_) {
+        AssignSystemHintFont(*Font());
+        for (auto& p : panels_) AutoSizePanel(*p);
+        Invalidate();
+      }
+      break;
     case CM_MOUSELEAVE:
       TCustomControl::WndProc(M);
       if (hotPanel_ >= 0 || downPanel_ >= 0) Invalidate();

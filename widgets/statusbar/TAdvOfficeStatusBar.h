@@ -53,6 +53,10 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   TCustomAdvOfficeStatusBarStyler* CurrentStyler() const;
 
   TAntiAlias AntiAlias = aaClearType;
+  // The bar's font is the system's hint font, renewed when the system's
+  // settings change; turning it on turns ParentFont off.
+  bool UseSystemFont() const { return useSystemFont_; }
+  void SetUseSystemFont(bool Value);
   bool AnchorHint = false;
   bool SizeGrip = true;
   TColor URLColor = clBlue;
@@ -138,6 +142,7 @@ class TAdvOfficeStatusBar : public TCustomControl, public IStatusBarStylerClient
   TWeak<TCustomImageList> images_, disabledImages_;
   TWeak<TPictureContainer> pictureContainer_;
   const TComponent* pictureContainerId_ = nullptr;
+  bool useSystemFont_ = true;
   int stretchPanel_ = -1;
   bool simplePanel_ = false;
   std::string simpleText_;

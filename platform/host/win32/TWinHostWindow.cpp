@@ -232,9 +232,13 @@ LRESULT TWinHostWindow::HandleMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
       ChangeDensity(LOWORD(WParam) / 96.0, *reinterpret_cast<const RECT*>(LParam));
       return 0;
     case WM_DISPLAYCHANGE:
-    case WM_SETTINGCHANGE:
       // Screens, work areas or taskbars changed.
       host_.ScreensChanged();
+      break;
+    case WM_SETTINGCHANGE:
+      // Work areas, taskbars or the system's fonts may have changed.
+      host_.ScreensChanged();
+      Send([&](IHostListener& l, THostWindow window) { l.HostSettingsChanged(window); });
       break;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: Paint(); return 0;

@@ -15,6 +15,7 @@
 #include "os/TFakeShell.h"
 #include "core/TStringList.h"
 #include "draw/TAdvOfficeStatusBarOfficeStyler.h"
+#include "graphics/SystemFonts.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TFont.h"
 #include "hint/TAdvHintInfo.h"
@@ -175,6 +176,28 @@ TEST_F(StatusBar, PanelsPaintTheStylersDarkLookAndTheTopLine) {
   EXPECT_EQ(desk.Pixel(bar, 300, 0), clWhite) << "the top line still shows: no colour blends as white";
   EXPECT_TRUE(Near(desk.Pixel(bar, 300, 17), dark.ColorMirrorTo, 12))
       << "without a border the panels keep their full height";
+}
+
+// The bar's font is the system's hint font, and follows the system's
+// settings while UseSystemFont holds.
+TEST_F(StatusBar, TheFontIsTheSystemsHintFontRenewedWhenTheSettingsChange) {
+  TFont hint;
+  AssignSystemHintFont(hint);
+  EXPECT_TRUE(bar->UseSystemFont());
+  EXPECT_FALSE(bar->ParentFont());
+  EXPECT_EQ(bar->Font()->Name(), hint.Name());
+  EXPECT_EQ(bar->Font()->Height(), hint.Height());
+  bar->Font()->SetName("DejaVu Sans");
+  desk.Host().ChangeSettings();
+  EXPECT_EQ(bar->Font()->Name(), hint.Name()) << "renewed";
+  bar->SetUseSystemFont(false);
+  bar->Font()->SetName("DejaVu Sans");
+  desk.Host().ChangeSettings();
+  EXPECT_EQ(bar->Font()->Name(), "DejaVu Sans") << "kept: the bar's own font";
+  bar->SetParentFont(true);
+  bar->SetUseSystemFont(true);
+  EXPECT_FALSE(bar->ParentFont());
+  EXPECT_EQ(bar->Font()->Name(), hint.Name());
 }
 
 // The version panel's text shows whole: the renderer lays its first line
@@ -637,8 +660,9 @@ TEST_F(StatusBar, AGaugeNotSmoothIsCutIntoBlocksWhoseGapsShowWhatIsBehind) {
 TEST_F(StatusBar, AnAutoSizedPanelFollowsItsText) {
   TAdvOfficeStatusPanel& p = bar->Panels(1);
   p.SetAutoSize(true);
+  p.SetMinWidth(40);
   p.SetText("a");
-  EXPECT_EQ(p.Width(), p.MinWidth()) << "never under its least width";
+  EXPECT_EQ(p.Width(), 40) << "never under its least width";
   p.SetText("a much longer text than twenty pixels");
   EXPECT_GT(p.Width(), 100);
   bar->Panels(0).SetAutoSize(true);

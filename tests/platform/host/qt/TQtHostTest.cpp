@@ -94,6 +94,7 @@ class Recorder : public IHostListener {
   void HostModalLoop(THostWindow) override {}
   void HostSystemCommand(THostWindow, int, TPoint) override {}
   void HostDensityChanged(THostWindow) override {}
+  void HostSettingsChanged(THostWindow) override {}
   std::optional<TRect> HostMaximizedBounds(THostWindow) override { return std::nullopt; }
   void HostFailure(std::exception_ptr Failure) override {
     try {

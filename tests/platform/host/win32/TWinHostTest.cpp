@@ -44,6 +44,8 @@ struct TRecorder : IHostListener {
   void HostModalLoop(THostWindow W) override { modal.push_back(W); }
   void HostSystemCommand(THostWindow, int Command, TPoint) override { commands.push_back(Command); }
   void HostDensityChanged(THostWindow W) override { densities.push_back(W); }
+  void HostSettingsChanged(THostWindow W) override { settings.push_back(W); }
+  std::vector<THostWindow> settings;
   std::optional<TRect> HostMaximizedBounds(THostWindow) override { return maximized; }
   std::vector<THostWindow> densities;
   std::optional<TRect> maximized;
@@ -356,6 +358,14 @@ TEST_F(WinHost, SystemCommandsAreTheFormsToDecide) {
 
 // The system's close is a request; a listener that destroys the window
 // while handling it is safe.
+// The system tells every window that its settings changed, the fonts it
+// draws its own texts with among them.
+TEST_F(WinHost, AChangeOfTheSystemsSettingsIsReported) {
+  const THostWindow form = Make(hwkFrameless);
+  SendMessageW(host.Handle(form), WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+  EXPECT_EQ(events.settings, std::vector<THostWindow>{form});
+}
+
 TEST_F(WinHost, CloseIsARequestAndTheWindowMayGoWhileItIsHandled) {
   const THostWindow w = Make(hwkFrameless);
   HWND h = host.Handle(w);
