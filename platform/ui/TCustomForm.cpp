@@ -63,7 +63,9 @@ void TCustomForm::SetBorderIcons(TBorderIcons Value) {
 void TCustomForm::SetWindowState(TWindowState Value) {
   if (windowState_ == Value) return;
   if (windowState_ == wsNormal) restoredBounds_ = BoundsRect();
+  const TWindowState old = windowState_;
   windowState_ = Value;
+  if (old == wsMinimized) NotifyChildrenShowing();
   // A hidden form takes the state when it goes on screen.
   if (!HostMapped() || !Application) return;
   TSize before{Width(), Height()};
@@ -83,7 +85,12 @@ void TCustomForm::SetWindowState(TWindowState Value) {
 
 void TCustomForm::SyncWindowState(TWindowState Value) {
   if (windowState_ == wsNormal && Value != wsNormal) restoredBounds_ = BoundsRect();
+  // A window coming back from minimised paints anew as a whole, as the
+  // system's windows do: what it drew while minimised (the pager's restore
+  // glyph) would otherwise stay until each part repaints.
+  const bool shownAgain = windowState_ == wsMinimized && Value != wsMinimized;
   windowState_ = Value;
+  if (shownAgain) NotifyChildrenShowing();
 }
 
 THostShowState TCustomForm::HostShowState() const {

@@ -135,6 +135,9 @@ class TWinControl : public TControl {
   // modal form shown while none is, the main form.
   uint32_t OwnerWindow() const;
   void BoundsChanged(bool Moved, bool Resized) override;
+  // The window's pixels are stale (it was not on screen): it and every
+  // windowed control in it paint anew.
+  void NotifyChildrenShowing();
 
  private:
   friend class TControl;
@@ -144,7 +147,6 @@ class TWinControl : public TControl {
   bool DoKeyUp(TMessage& Message);
   bool DoKeyPress(TMessage& Message);
   void HandleChildKey(TMessage& Message, uint32_t DialogMessage);
-  void NotifyChildrenShowing();
   // ParentWindowChanged for this control and its windowed descendants.
   void NotifyParentWindowChanged();
   // Puts the host window on screen, painted first, or takes it off, as

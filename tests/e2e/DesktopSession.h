@@ -30,6 +30,8 @@ inline void PrintTo(TWindowManagerMode Mode, std::ostream* Out) {
 // Client points of the main window that the tests aim at, in layout pixels.
 namespace MainWindowPoints {
 constexpr int kCaptionY = 12, kMinimizeX = 524, kCloseButtonX = 560;
+// The maximise caption button's square (greyed in the main window).
+constexpr int kMaximizeLeft = 534, kMaximizeTop = 4, kCaptionButtonSize = 16;
 constexpr int kListX = 35, kFirstRowY = 162;
 constexpr int kRefreshX = 52, kKillX = 137, kHelpX = 222, kCloseX = 307, kButtonY = 83;
 constexpr int kLogoX = 34, kLogoY = 28;

@@ -36,6 +36,14 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   keep("01-start");
   // The window alone, as README.md shows it.
   desk.Run({"import", "-window", window, (shots.Folder() / "main-window.png").string()});
+  // The greyed maximise button as the window first shows it.
+  auto maximizeButton = [&] {
+    auto shot = desk.ScreenShot("maximize-button");
+    return shot ? desk.RegionOf(*shot, at.X + kMaximizeLeft, at.Y + kMaximizeTop, kCaptionButtonSize,
+                                kCaptionButtonSize)
+                : std::string();
+  };
+  const std::string maximizeAtStart = maximizeButton();
 
   // A glow button's hint.
   std::vector<std::string> before = desk.VisibleWindows();
@@ -106,6 +114,12 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   ASSERT_TRUE(desk.WaitForColours(window, 20)) << "the window came back blank";
   at = desk.Geometry(window);
   keep("10-restored");
+  // Restored, the maximise button shows the maximise glyph again, not the
+  // restore glyph it took while the window was minimised. (On a bare X
+  // server nothing minimised the window on the screen, nor restores it.)
+  if (managed) {
+    EXPECT_TRUE(Eventually([&] { return maximizeButton() == maximizeAtStart; })) << "the maximise button changed";
+  }
 
   // Closed with the menu's Close item.
   before = desk.VisibleWindows();

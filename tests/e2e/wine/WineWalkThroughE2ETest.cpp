@@ -144,6 +144,14 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   if (managed) ASSERT_TRUE(desk.WaitForFocus(window)) << "the window did not get the keys";
   keep("01-start");
   desk.Run({"import", "-window", window, (shots.Folder() / "main-window.png").string()});
+  // The greyed maximise button as the window first shows it.
+  auto maximizeButton = [&] {
+    auto shot = desk.ScreenShot("maximize-button");
+    return shot ? desk.RegionOf(*shot, at.X + kMaximizeLeft, at.Y + kMaximizeTop, kCaptionButtonSize,
+                                kCaptionButtonSize)
+                : std::string();
+  };
+  const std::string maximizeAtStart = maximizeButton();
 
   // The Luna caption face above the title, and ink in the title's band.
   auto shot = desk.ScreenShot("caption");
@@ -270,6 +278,9 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   ASSERT_TRUE(desk.WaitForColours(window, 20)) << "the window came back blank";
   at = desk.Geometry(window);
   keep("10-restored");
+  // Restored, the maximise button shows the maximise glyph again, not the
+  // restore glyph it took while the window was minimised.
+  EXPECT_TRUE(Eventually([&] { return maximizeButton() == maximizeAtStart; })) << "the maximise button changed";
 
   // Closed with the menu's Close item.
   before = desk.VisibleWindows();

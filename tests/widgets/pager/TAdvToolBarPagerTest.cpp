@@ -146,6 +146,39 @@ TEST_F(Pager, TheGlyphsAreDrawnInTheCaptionTextColourAndTheMaximiseGlyphFollowsT
   EXPECT_TRUE(Inked(Glyph(0), 3, 4, 0x0000C0));
 }
 
+// Minimised with its caption button and restored, by the desktop or by
+// the window's own Restore command, the form shows the greyed maximise
+// button as before: the maximise glyph, not the restore glyph the button
+// took while the form was minimised.
+TEST_F(Pager, AfterMinimiseAndRestoreTheMaximiseButtonShowsItsGlyphAgain) {
+  TAdvGlowButton* max = pager->MaxButton();
+  auto face = [&] {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < max->Height(); ++y)
+      for (int x = 0; x < max->Width(); ++x) pixels.push_back(desk.Pixel(max, x, y));
+    return pixels;
+  };
+  const std::vector<TColor> before = face();
+  const struct {
+    const char* name;
+    std::function<void()> restore;
+  } ways[] = {
+      {"the desktop", [&] { desk.Host().ChangeGeometry(form->HostWindow(), form->BoundsRect(), hssNormal); }},
+      {"the system menu's Restore", [&] { desk.Host().SendSystemCommand(form->HostWindow(), SC_RESTORE); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    desk.Click(pager->MinButton());
+    ASSERT_EQ(form->WindowState(), wsMinimized);
+    desk.MoveTo(pager, {300, 60});
+    EXPECT_FALSE(face() == before) << "minimised, the restore glyph";
+    way.restore();
+    ASSERT_EQ(form->WindowState(), wsNormal);
+    desk.Paint();
+    EXPECT_TRUE(face() == before) << "the maximise button's face changed";
+  }
+}
+
 TEST_F(Pager, ALeftPressOnTheCaptionMovesTheFormOnlyWhenItMay) {
   const struct {
     bool CanMove;
