@@ -33,6 +33,13 @@ struct TFontHandle {
   // when more than a few screens' worth of distinct lines (KeptLines) have
   // been seen.
   mutable QHash<QString, TShapedText> shaped;
+  // The font at a denser device's size, and the lines shaped in it: text
+  // there is laid out with that size's advances, not with the layout
+  // size's rounded ones scaled, which would set letters unevenly. One
+  // device scale at a time, the last one drawn at.
+  mutable double deviceScale = 0;
+  mutable QFont deviceFont;
+  mutable QHash<QString, QStaticText> deviceShaped;
 
   const TShapedText& Shaped(const QString& Text) const {
     auto found = shaped.constFind(Text);
@@ -43,7 +50,13 @@ struct TFontHandle {
     line.text.prepare(QTransform(), font);
     return *shaped.insert(Text, std::move(line));
   }
+
+  // Text shaped in the font at Scale times its size, drawn in device pixels.
+  const QStaticText& DeviceShaped(const QString& Text, double Scale) const;
 };
+
+// Font at Scale times its pixel size (whole pixels), spaced as Font is.
+QFont DeviceFont(const QFont& Font, double Scale);
 
 struct TRegionData {
   QRegion region;

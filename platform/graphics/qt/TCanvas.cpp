@@ -176,6 +176,17 @@ void TCanvas::DrawShaped(const TShapedText& Line, int X, int Y) {
   p.setPen(ToQColor(font_->Color()));
   // A shaped line is placed by the top of its font's cell.
   if (!TurnAbout(p, {X, Y}, font_->Orientation())) {
+    if (const double k = dc_->Surface()->Scale(); k != 1) {
+      // On a denser device, in its own pixels with the font at its size.
+      const QStaticText& line = h.DeviceShaped(Line.text.text(), k);
+      p.save();
+      p.translate(X, Y);
+      p.scale(1 / k, 1 / k);
+      p.setFont(h.deviceFont);
+      p.drawStaticText(QPointF(0, 0), line);
+      p.restore();
+      return;
+    }
     p.drawStaticText(QPoint(X, Y), Line.text);
     return;
   }

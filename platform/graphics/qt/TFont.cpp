@@ -1,5 +1,8 @@
 #include "graphics/TFont.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "QtBridge.h"
 #include "graphics/SystemFonts.h"
 #include "graphics/TGraphicsRuntime.h"
@@ -21,6 +24,29 @@ QString DrawnFace(const std::string& Name) {
 }
 }  // namespace
 
+QFont DeviceFont(const QFont& Font, double Scale) {
+  QFont f = Font;
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(Font.pixelSize() * Scale))));
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  SpaceSyntheticBold(f);
+  return f;
+}
+
+const QStaticText& TFontHandle::DeviceShaped(const QString& Text, double Scale) const {
+  if (deviceScale != Scale) {
+    deviceScale = Scale;
+    deviceFont = DeviceFont(font, Scale);
+    deviceShaped.clear();
+  }
+  auto found = deviceShaped.constFind(Text);
+  if (found != deviceShaped.cend()) return *found;
+  if (deviceShaped.size() >= TFont::KeptLines) deviceShaped.clear();
+  QStaticText line(Text);
+  line.setTextFormat(Qt::PlainText);
+  line.prepare(QTransform(), deviceFont);
+  return *deviceShaped.insert(Text, std::move(line));
+}
+
 const TFontHandle& TFont::Handle() const {
   if (!handle_) {
     QFont f(DrawnFace(name_));
@@ -33,7 +59,7 @@ const TFontHandle& TFont::Handle() const {
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     SpaceSyntheticBold(f);
-    handle_.reset(new TFontHandle{f, QFontMetrics(f), {}});
+    handle_.reset(new TFontHandle{f, QFontMetrics(f), {}, 0, {}, {}});
   }
   return *handle_;
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "graphics/TBitmap.h"
 #include "graphics/gdiplus/GpFont.h"
@@ -248,4 +250,47 @@ TEST_F(GpText, RenderingHintsChooseGreyOrBilevelGlyphs) {
     EXPECT_EQ(colours.size() > 2, k.greys || RunsUnderWine()) << k.hint;
     EXPECT_TRUE(colours.count(clBlack) || k.greys);
   }
+}
+
+// At a device ratio the surface's text takes the advances of its font at
+// the device's size, as the canvas's does: its letters stand where that
+// font, at scale 1, puts them.
+TEST_F(GpText, AtTwiceTheDensityTextTakesTheDeviceSizesAdvances) {
+  const std::string text = "morvane bash Visit Web Site";
+  // The device columns where runs of ink begin, over all rows.
+  auto inkStarts = [](TBitmap& B) {
+    B.EndPainting();
+    const TSize size = B.DeviceSize();
+    std::vector<bool> ink(size.cx, false);
+    for (int y = 0; y < size.cy; ++y)
+      for (int x = 0; x < size.cx; ++x)
+        if ((B.ScanLine(y)[x] & 0xFF) < 0x80) ink[x] = true;
+    std::vector<int> starts;
+    for (int x = 0; x < size.cx; ++x)
+      if (ink[x] && (x == 0 || !ink[x - 1])) starts.push_back(x);
+    return starts;
+  };
+  TBitmap dense(240, 20), device(480, 40);
+  dense.SetScale(2);
+  device.SetScale(1);
+  for (auto [b, em, at] : {std::tuple{&dense, 11.0f, 2.0f}, std::tuple{&device, 22.0f, 4.0f}}) {
+    b->Canvas()->Brush()->SetColor(clWhite);
+    b->Canvas()->FillRect({0, 0, b->Width(), b->Height()});
+    GpGraphics g(*b->Canvas());
+    g.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
+    const GpFontFamily tahoma("Tahoma");
+    GpFont f(tahoma.Status() == Ok ? tahoma : family, em, FontStyleRegular, UnitPixel);
+    GpStringFormat typographic = GpStringFormat::GenericTypographic();
+    ASSERT_EQ(g.DrawString(text, f, {at, at, 0, 0}, &typographic, black), Ok);
+  }
+  // Where each letter stands from the first: the backends place a layout
+  // point at its pixel's corner or its centre, which moves the whole line.
+  auto fromFirst = [](std::vector<int> Starts) {
+    const int first = Starts.empty() ? 0 : Starts.front();
+    for (int& x : Starts) x -= first;
+    return Starts;
+  };
+  const std::vector<int> expected = fromFirst(inkStarts(device));
+  ASSERT_GT(expected.size(), 15u);
+  EXPECT_EQ(fromFirst(inkStarts(dense)), expected);
 }

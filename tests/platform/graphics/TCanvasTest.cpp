@@ -1,6 +1,9 @@
 // The canvas keeps the window system's pixel rules: which pixels a fill,
 // a line, an outline and a copy touch.
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "graphics/TBitmap.h"
 #include "graphics/TCanvas.h"
@@ -190,4 +193,47 @@ TEST(TCanvas, ATurnedFontDrawsAboutTheTopLeftOfItsCell) {
     EXPECT_EQ(blankInside, 0) << "the turned cell is filled";
     EXPECT_EQ(outside, 0) << "nothing is drawn beside it";
   }
+}
+
+namespace {
+// The device columns where runs of ink begin, over all rows of a bitmap
+// (each letter, or touching letters, starts one).
+std::vector<int> InkStarts(TBitmap& B) {
+  B.EndPainting();
+  const TSize size = B.DeviceSize();
+  std::vector<bool> ink(size.cx, false);
+  for (int y = 0; y < size.cy; ++y) {
+    const uint32_t* row = B.ScanLine(y);
+    for (int x = 0; x < size.cx; ++x)
+      if ((row[x] & 0xFF) < 0x80) ink[x] = true;
+  }
+  std::vector<int> starts;
+  for (int x = 0; x < size.cx; ++x)
+    if (ink[x] && (x == 0 || !ink[x - 1])) starts.push_back(x);
+  return starts;
+}
+}  // namespace
+
+// At a device ratio, text takes the advances of its font at the device's
+// size: its letters stand where that font, at scale 1, puts them, not at
+// the layout size's rounded advances scaled up, which set them unevenly
+// ("ba sh", "morva ne" at twice the density).
+TEST(TCanvas, AtTwiceTheDensityTextTakesTheDeviceSizesAdvances) {
+  const std::string text = "morvane bash e2e_init victim";
+  TBitmap dense(260, 20);
+  dense.SetScale(2);
+  TBitmap device(520, 40);
+  device.SetScale(1);
+  for (auto [b, height, at] : {std::tuple{&dense, -11, 2}, std::tuple{&device, -22, 4}}) {
+    TCanvas& c = *b->Canvas();
+    c.Brush()->SetColor(clWhite);
+    c.FillRect({0, 0, b->Width(), b->Height()});
+    c.Font()->SetName("Tahoma");
+    c.Font()->SetHeight(height);
+    c.Font()->SetColor(clBlack);
+    c.TextOut(at, at, text);
+  }
+  const std::vector<int> drawn = InkStarts(dense), expected = InkStarts(device);
+  ASSERT_GT(expected.size(), 20u);
+  EXPECT_EQ(drawn, expected);
 }

@@ -11,6 +11,7 @@
 #include "graphics/gdiplus/GpPen.h"
 #include "graphics/gdiplus/GpStringFormat.h"
 #include "graphics/qt/DeviceContext.h"
+#include "graphics/qt/QtBridge.h"
 #include "graphics/TCanvas.h"
 
 namespace {
@@ -212,9 +213,22 @@ GpStatus GpGraphics::DrawString(std::string_view Text, const GpFont& Font, const
   QFontMetricsF fm(font);
   const double underlineOffset = std::round(fm.underlinePos());
   const double underlineWidth = std::max(1.0, std::round(fm.lineWidth()));
+  // On a denser device the lines are laid out with the font at its size,
+  // in its pixels, not with this size's rounded advances scaled.
+  const double k = d_->Context()->Surface()->Scale();
+  const QFont deviceFont = k != 1 ? DeviceFont(font, k) : QFont();
   for (const GpTextLine& line : l.lines) {
     const double x = std::floor(line.x + 0.5), baseline = std::floor(line.top + l.ascent + 0.5);
-    p->drawText(QPointF(x, baseline), line.text);
+    if (k != 1) {
+      p->save();
+      p->translate(x, baseline);
+      p->scale(1 / k, 1 / k);
+      p->setFont(deviceFont);
+      p->drawText(QPointF(0, 0), line.text);
+      p->restore();
+    } else {
+      p->drawText(QPointF(x, baseline), line.text);
+    }
     if (line.underline >= 0) {
       double ux = x + fm.horizontalAdvance(line.text.left(line.underline));
       double uw = fm.horizontalAdvance(line.text.mid(line.underline, 1));
