@@ -47,8 +47,10 @@ struct TFontHandle {
 
   ~TFontHandle();
   int Width(std::wstring_view Text) const;
-  // The advance of each UTF-16 unit of Text as drawn, for ExtTextOutW;
-  // empty where GDI's own advances stand.
+  // The advance of each UTF-16 unit of Text as measured (with the bold
+  // spacing), for ExtTextOutW: GDI's own advances where it draws (a DC in
+  // the advanced graphics mode) may be wider than it measures them
+  // (Tahoma's digits and full stops by a pixel each).
   std::vector<int> Advances(std::wstring_view Text) const;
 };
 

@@ -134,7 +134,12 @@ void DrawLine(TDeviceContext* Dc, const TFont& Font, const std::wstring& Text, i
     }
     HGDIOBJ old = SelectObject(dc, font);
     SetTextColor(dc, ToColorRef(Font.Color()));
-    const std::vector<int> advances = h.Advances(Text);
+    // At the layout's density the line takes the advances it measures
+    // with, so it is drawn as wide as it measures; on a denser device GDI
+    // lays it out at that size (the world transform's), bold text aside,
+    // which keeps its spacing.
+    const bool measured = Dc->Surface()->Scale() == 1 || h.boldSpacing != 0;
+    const std::vector<int> advances = measured ? h.Advances(Text) : std::vector<int>{};
     ExtTextOutW(dc, X, Y, 0, nullptr, Text.data(), static_cast<UINT>(Text.size()),
                 advances.empty() ? nullptr : advances.data());
     SelectObject(dc, old);

@@ -91,7 +91,7 @@ int TFontHandle::Width(std::wstring_view Text) const {
 }
 
 std::vector<int> TFontHandle::Advances(std::wstring_view Text) const {
-  if (boldSpacing == 0 || Text.empty()) return {};
+  if (Text.empty()) return {};
   const int n = static_cast<int>(Text.size());
   std::vector<INT> ends(Text.size());
   SIZE size{};

@@ -237,3 +237,34 @@ TEST(TCanvas, AtTwiceTheDensityTextTakesTheDeviceSizesAdvances) {
   ASSERT_GT(expected.size(), 20u);
   EXPECT_EQ(drawn, expected);
 }
+
+// A line is drawn as wide as the canvas measures it: drawn in pieces, each
+// where the width of what came before ends (as markup draws its runs), it
+// shows as drawn whole. Tahoma's digits and full stops are drawn wider
+// than they measure where the drawing takes the face's own advances.
+TEST(TCanvas, TextIsDrawnWhereItsMeasuredWidthsPutIt) {
+  const std::vector<std::string> pieces = {"Version ", "2.0.0.0 ", "Build ", "2"};
+  std::string whole;
+  for (const std::string& p : pieces) whole += p;
+  TBitmap once(200, 20), inPieces(200, 20);
+  for (TBitmap* b : {&once, &inPieces}) {
+    TCanvas& c = *b->Canvas();
+    c.Brush()->SetColor(clWhite);
+    c.FillRect({0, 0, 200, 20});
+    c.Brush()->SetStyle(bsClear);
+    c.Font()->SetName("Tahoma");
+    c.Font()->SetHeight(-11);
+    c.Font()->SetColor(clBlack);
+  }
+  once.Canvas()->TextOut(4, 2, whole);
+  int x = 4;
+  for (const std::string& p : pieces) {
+    inPieces.Canvas()->TextOut(x, 2, p);
+    x += inPieces.Canvas()->TextWidth(p);
+  }
+  EXPECT_EQ(x - 4, once.Canvas()->TextWidth(whole));
+  int differing = 0;
+  for (int py = 0; py < 20; ++py)
+    for (int px = 0; px < 200; ++px) differing += once.Canvas()->Pixel(px, py) != inPieces.Canvas()->Pixel(px, py);
+  EXPECT_EQ(differing, 0);
+}
