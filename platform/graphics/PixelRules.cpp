@@ -1,5 +1,7 @@
 #include "PixelRules.h"
 
+#include <algorithm>
+
 void ClearKeyedPixels(std::span<uint32_t> Pixels, uint32_t Key) {
   Key &= 0x00FFFFFFu;
   for (uint32_t& p : Pixels)
@@ -31,4 +33,58 @@ uint32_t ApplyRop3(uint8_t index, uint32_t p, uint32_t s, uint32_t d) {
     out |= term;
   }
   return out & 0x00FFFFFFu;
+}
+
+namespace {
+
+// The grid value nearest Value (ties toward 0) among Parity, Parity + 2,
+// ... up to Top, where Value is sqrt(Numerator / Denominator): the
+// comparisons are made on squares, in integers, so ties are exact.
+int64_t NearestOnGrid(int64_t Numerator, int64_t Denominator, int64_t Parity, int64_t Top) {
+  int64_t v = Parity;
+  while (v + 2 <= Top && (v + 2) * (v + 2) * Denominator <= Numerator) v += 2;
+  if (v + 2 <= Top && Numerator > (v + 1) * (v + 1) * Denominator) v += 2;
+  return v;
+}
+
+// How far each row of a corner is inset, from the rectangle's edge
+// inward, for an ellipse of W x H pixels. In doubled units a quarter's
+// pixel centres lie at offsets of the ellipse's parity from its centre,
+// the semi-axes being W - 1 and H - 1.
+std::vector<int> CornerInsets(int W, int H) {
+  const int64_t a = W - 1, b = H - 1;
+  if (a <= 0 || b <= 0) return {0};
+  std::vector<int64_t> widest(static_cast<size_t>(b / 2 + 1), -1);  // by row from the edge
+  auto mark = [&](int64_t X, int64_t Y) {
+    int64_t& w = widest[static_cast<size_t>((b - Y) / 2)];
+    w = std::max(w, X);
+  };
+  for (int64_t x = a % 2; x <= a; x += 2) mark(x, NearestOnGrid(b * b * (a * a - x * x), a * a, b % 2, b));
+  for (int64_t y = b % 2; y <= b; y += 2) mark(NearestOnGrid(a * a * (b * b - y * y), b * b, a % 2, a), y);
+  std::vector<int> insets;
+  for (int64_t w : widest) insets.push_back(static_cast<int>((a - w) / 2));
+  return insets;
+}
+
+}  // namespace
+
+std::vector<TRoundRectRow> RoundRectRows(int Width, int Height, int EllipseWidth, int EllipseHeight) {
+  if (Width <= 0 || Height <= 0) return {};
+  const std::vector<int> corner =
+      CornerInsets(std::clamp(EllipseWidth, 0, Width), std::clamp(EllipseHeight, 0, Height));
+  auto inset = [&](int Y) {
+    if (Y < 0 || Y >= Height) return 0;
+    const size_t fromEdge = static_cast<size_t>(std::min(Y, Height - 1 - Y));
+    return fromEdge < corner.size() ? corner[fromEdge] : 0;
+  };
+  std::vector<TRoundRectRow> rows;
+  for (int y = 0; y < Height; ++y) {
+    const int in = inset(y);
+    // The pen joins this row's first pixel to the next row's toward the
+    // edge, which starts further in.
+    const int outline = y == 0 || y == Height - 1 ? Width - 2 * in
+                                                  : std::max({1, inset(y - 1) - in, inset(y + 1) - in});
+    rows.push_back({in, std::min(outline, Width - 2 * in)});
+  }
+  return rows;
 }

@@ -27,3 +27,18 @@ std::vector<TRect> CellRects(int Width, int Height, int CellWidth, int CellHeigh
 // low byte of its code) on 24-bit colours of pattern, source and
 // destination; the top byte of the result is 0.
 uint32_t ApplyRop3(uint8_t Index, uint32_t P, uint32_t S, uint32_t D);
+
+// One row of a rounded rectangle drawn with a one-pixel pen, as GDI's
+// RoundRect draws it: the row covers the pixels from Inset to the row's
+// width - 1 - Inset, the pen the first Outline of them on each side (the
+// whole row on the first and last rows), the brush the ones between.
+struct TRoundRectRow {
+  int Inset;
+  int Outline;
+};
+// The rows of a Width x Height rounded rectangle whose corners are the
+// quarters of an EllipseWidth x EllipseHeight ellipse (at most the
+// rectangle's size). Each corner's outline takes, for every column and
+// every row of the ellipse's quarter, the pixel nearest the curve (a tie
+// goes toward the ellipse's centre), so that its corners are alike.
+std::vector<TRoundRectRow> RoundRectRows(int Width, int Height, int EllipseWidth, int EllipseHeight);

@@ -3,8 +3,10 @@
 #include "TCanvas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
+#include "PixelRules.h"
 #include "TContextState.h"
 #include "TGraphic.h"
 
@@ -25,6 +27,25 @@ void TCanvas::FrameRect(const TRect& R) {
   FillDeviceRect({R.Left, R.Bottom - 1, R.Right, R.Bottom}, c);
   FillDeviceRect({R.Left, R.Top, R.Left + 1, R.Bottom}, c);
   FillDeviceRect({R.Right - 1, R.Top, R.Right, R.Bottom}, c);
+}
+
+// The rows of the system's rounded rectangle (RoundRectRows), span by
+// span: Qt rounds the corners of its own unlike each other, and GDI's
+// differs with the graphics mode.
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int EllipseWidth, int EllipseHeight) {
+  if (!dc_) return;
+  assert(pen_->Style() == psSolid && pen_->Width() <= 1);
+  const TColor pen = pen_->Color(), brush = brush_->Color();
+  const bool filled = brush_->Style() != bsClear;
+  int y = Y1;
+  for (const TRoundRectRow& row : RoundRectRows(X2 - X1, Y2 - Y1, EllipseWidth, EllipseHeight)) {
+    const int left = X1 + row.Inset, right = X2 - row.Inset;
+    FillDeviceRect({left, y, left + row.Outline, y + 1}, pen);
+    FillDeviceRect({right - row.Outline, y, right, y + 1}, pen);
+    if (filled && right - left > 2 * row.Outline)
+      FillDeviceRect({left + row.Outline, y, right - row.Outline, y + 1}, brush);
+    ++y;
+  }
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {

@@ -49,14 +49,6 @@ void TCanvas::FillDeviceRect(const TRect& R, TColor Color) {
   Prepare(dc_->Painter()).fillRect(ToQRect(R), ToQColor(Color));
 }
 
-void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int EllipseWidth, int EllipseHeight) {
-  if (!dc_) return;
-  QPainter& p = Prepare(dc_->Painter());
-  p.setPen(pen_->Style() == psClear ? QPen(Qt::NoPen) : CosmeticPen(ToQColor(pen_->Color()), pen_->Width()));
-  p.setBrush(brush_->Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush_->Color())));
-  p.drawRoundedRect(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1), EllipseWidth / 2.0, EllipseHeight / 2.0);
-}
-
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   if (!dc_) return;
   QPainter& p = Prepare(dc_->Painter());

@@ -153,14 +153,6 @@ void TCanvas::FillDeviceRect(const TRect& R, TColor Color) {
   if (dc_) dc_->Fill(R, ToPixel(Color));
 }
 
-void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int EllipseWidth, int EllipseHeight) {
-  if (!dc_) return;
-  dc_->Surface()->Gdi(dc_, DeviceBounds(*dc_, {X1, Y1, X2, Y2}, pen_->Width()), [&](HDC h) {
-    TSelectedTools tools(h, *pen_, *brush_, true);
-    ::RoundRect(h, X1, Y1, X2, Y2, EllipseWidth, EllipseHeight);
-  });
-}
-
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   if (!dc_) return;
   dc_->Surface()->Gdi(dc_, DeviceBounds(*dc_, {X1, Y1, X2, Y2}, pen_->Width()), [&](HDC h) {

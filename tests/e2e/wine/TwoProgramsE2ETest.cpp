@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,13 +44,9 @@ constexpr const char* kCanvasText =
 constexpr const char* kBoldText =
     "the canvas's bold text as well: Tahoma has no bold face, and Wine and Qt embolden the regular one each their "
     "own way";
-constexpr const char* kToolBarText =
-    "the caption's text on the canvas (GDI under Wine unsmoothed, Qt anti-aliased), and the toolbar's rounded "
-    "outline, whose bottom-left corner's third pixel GDI sets and Qt's aliased rounded rectangle leaves to the "
-    "caption band's outline";
 const std::map<std::string, TAllowance> kAllowed = {
-    {"Actions toolbar caption", {303, kToolBarText}},
-    {"Information toolbar caption", {91, kToolBarText}},
+    {"Actions toolbar caption", {300, kCanvasText}},
+    {"Information toolbar caption", {88, kCanvasText}},
     {"list heading", {274, kBoldText}},
     {"list", {661, kCanvasText}},
     {"details", {1623, kBoldText}},
@@ -181,6 +178,7 @@ TEST(TwoPrograms, DrawTheSameMainWindow) {
       }
     const auto allowed = kAllowed.find(r.Name);
     const int allowance = allowed == kAllowed.end() ? 0 : allowed->second.Pixels;
+    if (differing) std::printf("%s: %d pixels differ (%d allowed)\n", r.Name.c_str(), differing, allowance);
     EXPECT_LE(differing, allowance) << r.Name << " differs in " << differing << " pixels, first at " << first
                                     << (allowed == kAllowed.end() ? "" : std::string("; allowed: ") +
                                                                              allowed->second.Reason);

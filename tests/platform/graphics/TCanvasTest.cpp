@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "graphics/PixelRules.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TCanvas.h"
 
@@ -57,6 +58,38 @@ TEST(TCanvas, RectangleOutlinesInsideAndFillsWithoutPenOnePixelShort) {
   c->Rectangle(0, 0, 5, 5);
   EXPECT_EQ(c->Pixel(3, 3), clRed);
   EXPECT_EQ(c->Pixel(4, 4), clBlack);
+}
+
+// A rounded rectangle's pixels are its rows' (the system's own on
+// Windows, which this checks the rows against): the pen's outline, the
+// brush inside, nothing outside.
+TEST(TCanvas, RoundRectDrawsTheRowsOfTheRoundedRectangle) {
+  const struct {
+    int w, h, e;
+  } cases[] = {{12, 10, 6}, {12, 10, 5}, {10, 8, 3}, {16, 14, 9}, {40, 30, 18}, {8, 6, 1}};
+  for (const auto& k : cases) {
+    TBitmap b(k.w + 4, k.h + 4);
+    TCanvas* c = b.Canvas();
+    c->Pen()->SetColor(clBlack);
+    c->Brush()->SetColor(clLime);
+    c->RoundRect(2, 2, 2 + k.w, 2 + k.h, k.e, k.e);
+    const std::vector<TRoundRectRow> rows = RoundRectRows(k.w, k.h, k.e, k.e);
+    for (int y = 0; y < k.h + 4; ++y) {
+      std::string want, got;
+      for (int x = 0; x < k.w + 4; ++x) {
+        char expected = '.';
+        if (y >= 2 && y < k.h + 2) {
+          const TRoundRectRow& r = rows[static_cast<size_t>(y - 2)];
+          const int in = x - 2 - r.Inset, fromRight = k.w - 1 - (x - 2) - r.Inset;
+          if (in >= 0 && fromRight >= 0) expected = in < r.Outline || fromRight < r.Outline ? '#' : 'o';
+        }
+        want += expected;
+        const TColor p = c->Pixel(x, y);
+        got += p == clBlack ? '#' : p == clLime ? 'o' : p == clWhite ? '.' : '?';
+      }
+      EXPECT_EQ(got, want) << k.w << " x " << k.h << ", ellipse " << k.e << ", row " << y;
+    }
+  }
 }
 
 TEST(TCanvas, OriginAndClipMoveAndLimitDrawing) {

@@ -52,3 +52,36 @@ TEST(SavedStates, ALevelRestoresItsStateAndForgetsTheLaterOnesANegativeOneCounts
   EXPECT_TRUE(saved.Restore(-1, state));
   EXPECT_EQ(state, 10);
 }
+
+// Each corner's rows, from the edge inward, as GDI draws rounded
+// rectangles with circular corners of 3 to 14 pixels; corners alike.
+TEST(PixelRules, RoundedCornersAreInsetAsGdiInsetsThem) {
+  const std::vector<std::vector<int>> insets = {
+      {1}, {1}, {1}, {2, 1}, {2, 1}, {2, 1}, {3, 1, 1}, {3, 2, 1}, {3, 2, 1}, {4, 2, 1, 1}, {4, 3, 2, 1},
+      {5, 3, 2, 1, 1}};
+  for (int e = 3; e <= 14; ++e) {
+    const std::vector<TRoundRectRow> rows = RoundRectRows(30, 30, e, e);
+    const std::vector<int>& want = insets[static_cast<size_t>(e - 3)];
+    for (size_t y = 0; y < want.size() + 1; ++y) {
+      const int expected = y < want.size() ? want[y] : 0;
+      EXPECT_EQ(rows[y].Inset, expected) << "ellipse " << e << ", row " << y;
+      EXPECT_EQ(rows[29 - y].Inset, expected) << "ellipse " << e << ", row " << 29 - y;
+    }
+  }
+}
+
+TEST(PixelRules, ARoundedOutlineJoinsItsRowsAndClampsItsEllipse) {
+  // 12 x 10 with a 6-pixel ellipse: ..########.. / .#        #. / #          #
+  std::vector<std::pair<int, int>> rows;
+  for (const TRoundRectRow& r : RoundRectRows(12, 10, 6, 6)) rows.emplace_back(r.Inset, r.Outline);
+  EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{2, 8}, {1, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1},
+                                                    {1, 1}, {2, 8}}));
+  // A 14-pixel ellipse steps two pixels on its second row: .##
+  EXPECT_EQ(RoundRectRows(30, 30, 14, 14)[1].Outline, 2);
+  // An ellipse larger than the rectangle is the rectangle's size; none is square.
+  std::vector<int> clamped;
+  for (const TRoundRectRow& r : RoundRectRows(6, 6, 40, 40)) clamped.push_back(r.Inset);
+  EXPECT_EQ(clamped, (std::vector<int>{2, 1, 0, 0, 1, 2}));
+  for (const TRoundRectRow& r : RoundRectRows(5, 4, 0, 0)) EXPECT_EQ(r.Inset, 0);
+  EXPECT_TRUE(RoundRectRows(0, 4, 6, 6).empty());
+}
