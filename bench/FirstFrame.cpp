@@ -1,7 +1,9 @@
 // Starts a program on the X display and prints how many milliseconds pass
 // until a top-level window of the given size is shown with something drawn
 // in it (more than one colour), then the program's resident memory two
-// seconds later; the program is ended after that.
+// seconds later; the program is ended after that, and its window waited
+// for until it has gone. A window of that size that is still shown when it
+// starts (the previous run's) is waited for too.
 //   first_frame WIDTH HEIGHT PROGRAM [ARGS...]
 #include <signal.h>
 #include <spawn.h>
@@ -57,6 +59,16 @@ bool Drawn(xcb_connection_t* X, xcb_window_t Window, int Width, int Height) {
   return false;
 }
 
+// Waits up to 10 s until no top-level window of Width x Height is shown.
+bool WindowGone(xcb_connection_t* X, xcb_window_t Root, int Width, int Height) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ShownWindow(X, Root, Width, Height)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 long ResidentKiB(pid_t Pid) {
   std::ifstream status("/proc/" + std::to_string(Pid) + "/status");
   for (std::string line; std::getline(status, line);)
@@ -78,7 +90,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-  if (ShownWindow(x, root, width, height)) {
+  // The previous run's window may still be shown for a moment after its
+  // program ended (the server removes it once it has read the closed
+  // connection; under Wine, once the wineserver has).
+  if (!WindowGone(x, root, width, height)) {
     std::fprintf(stderr, "a window of that size is already shown\n");
     return 2;
   }
@@ -105,6 +120,11 @@ int main(int argc, char** argv) {
   if (result) std::fprintf(stderr, "no frame within 30 s\n");
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
+  // The next run starts on a screen without this window.
+  if (!WindowGone(x, root, width, height)) {
+    std::fprintf(stderr, "the window was still shown 10 s after its program ended\n");
+    result = 1;
+  }
   xcb_disconnect(x);
   return result;
 }

@@ -16,14 +16,11 @@ build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF >/dev/null
 cmake --build "$build" --target first_frame >/dev/null
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
+source "$root/tools/private-display.sh"
 wine64=/usr/lib/wine/wine64
 prefix="$root/build/windows-startup-prefix"
-trap '"$root/tools/wine-prefix.sh" stop "$prefix" "$wine64" >/dev/null 2>&1 || true; kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+trap '"$root/tools/wine-prefix.sh" stop "$prefix" "$wine64" >/dev/null 2>&1 || true; stop_private_display' EXIT
+start_private_display
 "$root/tools/wine-prefix.sh" start "$prefix" "$wine64" >/dev/null
 export WINEPREFIX=$prefix WINEDEBUG=-all PATH="/usr/lib/wine:$PATH"
 

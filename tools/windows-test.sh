@@ -25,5 +25,7 @@ for target in x86_64:mingw64:ON i686:mingw32:OFF; do
 done
 # On a private X display: the host's tests make real windows, which Wine
 # puts on it.
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir "$root/build/windows-x86_64" --output-on-failure -j "$(nproc)" "$@"
+source "$root/tools/private-display.sh"
+trap stop_private_display EXIT
+start_private_display
+ctest --test-dir "$root/build/windows-x86_64" --output-on-failure -j "$(nproc)" "$@"
