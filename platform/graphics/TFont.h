@@ -46,8 +46,14 @@ class TFont : public TPersistent {
 
   // The character height in whole pixels, at least 1.
   int EmPixels() const;
-  // The rasteriser's font for this description (platform use only).
+  // The rasteriser's font for this description (platform use only): one
+  // for each face, size and style, shared by every font of that
+  // description, so a font made for one paint (a canvas's) finds the one
+  // built before, with the text it has shaped or measured.
   const TFontHandle& Handle() const;
+  // Whether this font holds that font now (from its first use until its
+  // face, size or style change).
+  bool HandleAllocated() const { return handle_ != nullptr; }
 
   TNotifyEvent OnChange;
 
@@ -58,10 +64,12 @@ class TFont : public TPersistent {
 
  private:
   void Changed();
+  // Builds the rasteriser's font for this description (per platform).
+  std::shared_ptr<TFontHandle> BuildHandle() const;
   std::string name_ = "Tahoma";
   int height_ = -11;
   TFontStyles style_;
   TColor color_ = clWindowText;
   int orientation_ = 0;
-  mutable std::unique_ptr<TFontHandle, TFontHandleDeleter> handle_;
+  mutable std::shared_ptr<TFontHandle> handle_;
 };

@@ -47,19 +47,16 @@ const QStaticText& TFontHandle::DeviceShaped(const QString& Text, double Scale) 
   return *deviceShaped.insert(Text, std::move(line));
 }
 
-const TFontHandle& TFont::Handle() const {
-  if (!handle_) {
-    QFont f(DrawnFace(name_));
-    f.setPixelSize(EmPixels());
-    f.setBold(style_.Contains(fsBold));
-    f.setItalic(style_.Contains(fsItalic));
-    f.setUnderline(style_.Contains(fsUnderline));
-    f.setStrikeOut(style_.Contains(fsStrikeOut));
-    f.setKerning(false);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    SpaceSyntheticBold(f);
-    handle_.reset(new TFontHandle{f, QFontMetrics(f), {}, 0, {}, {}});
-  }
-  return *handle_;
+std::shared_ptr<TFontHandle> TFont::BuildHandle() const {
+  QFont f(DrawnFace(name_));
+  f.setPixelSize(EmPixels());
+  f.setBold(style_.Contains(fsBold));
+  f.setItalic(style_.Contains(fsItalic));
+  f.setUnderline(style_.Contains(fsUnderline));
+  f.setStrikeOut(style_.Contains(fsStrikeOut));
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  SpaceSyntheticBold(f);
+  return std::shared_ptr<TFontHandle>(new TFontHandle{f, QFontMetrics(f), {}, 0, {}, {}}, TFontHandleDeleter{});
 }

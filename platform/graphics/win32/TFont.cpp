@@ -110,26 +110,23 @@ std::vector<int> TFontHandle::Advances(std::wstring_view Text) const {
   return advances;
 }
 
-const TFontHandle& TFont::Handle() const {
-  if (!handle_) {
-    LOGFONTW lf{};
-    lf.lfHeight = -EmPixels();
-    lf.lfWeight = style_.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = style_.Contains(fsItalic);
-    lf.lfUnderline = style_.Contains(fsUnderline);
-    lf.lfStrikeOut = style_.Contains(fsStrikeOut);
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfOutPrecision = OUT_TT_PRECIS;
-    // Grey anti-aliased text, as on the other backend.
-    lf.lfQuality = ANTIALIASED_QUALITY;
-    const std::wstring face = WideFromUtf8(name_);
-    face.copy(lf.lfFaceName, std::min<size_t>(face.size(), LF_FACESIZE - 1));
-    auto h = new TFontHandle;
-    h->font = CreateFontIndirectW(&lf);
-    h->emPixels = EmPixels();
-    GetTextMetricsW(MeasuringDc(*h), &h->metrics);
-    if (style_.Contains(fsBold)) h->boldSpacing = BoldSpacing(*h, lf);
-    handle_.reset(h);
-  }
-  return *handle_;
+std::shared_ptr<TFontHandle> TFont::BuildHandle() const {
+  LOGFONTW lf{};
+  lf.lfHeight = -EmPixels();
+  lf.lfWeight = style_.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = style_.Contains(fsItalic);
+  lf.lfUnderline = style_.Contains(fsUnderline);
+  lf.lfStrikeOut = style_.Contains(fsStrikeOut);
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lf.lfOutPrecision = OUT_TT_PRECIS;
+  // Grey anti-aliased text, as on the other backend.
+  lf.lfQuality = ANTIALIASED_QUALITY;
+  const std::wstring face = WideFromUtf8(name_);
+  face.copy(lf.lfFaceName, std::min<size_t>(face.size(), LF_FACESIZE - 1));
+  std::shared_ptr<TFontHandle> h(new TFontHandle, TFontHandleDeleter{});
+  h->font = CreateFontIndirectW(&lf);
+  h->emPixels = EmPixels();
+  GetTextMetricsW(MeasuringDc(*h), &h->metrics);
+  if (style_.Contains(fsBold)) h->boldSpacing = BoldSpacing(*h, lf);
+  return h;
 }
