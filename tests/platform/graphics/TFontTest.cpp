@@ -5,6 +5,8 @@
 // made.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "graphics/TFont.h"
 
 TEST(Font, KeepsItsRasteriserFontWhenOnlyColourOrTurnChange) {
@@ -36,4 +38,23 @@ TEST(Font, KeepsItsRasteriserFontWhenOnlyColourOrTurnChange) {
     EXPECT_EQ(font.HandleAllocated(), c.kept);
     EXPECT_TRUE(font.SameAs(other));
   }
+}
+
+// Every control's paint draws through a canvas of its own, whose font takes
+// the control's: it finds the rasteriser font built for that description.
+TEST(Font, FontsOfOneDescriptionShareOneRasteriserFont) {
+  TFont a, b, c;
+  for (TFont* f : {&a, &b, &c}) {
+    f->SetName("Tahoma");
+    f->SetHeight(-11);
+    f->SetStyle({fsBold});
+  }
+  b.SetColor(clBlue);
+  c.SetHeight(-12);
+  EXPECT_EQ(&a.Handle(), &b.Handle());
+  EXPECT_NE(&a.Handle(), &c.Handle());
+  // One made later, and dropped with its paint, finds it too.
+  auto later = std::make_unique<TFont>();
+  later->Assign(&b);
+  EXPECT_EQ(&later->Handle(), &a.Handle());
 }
