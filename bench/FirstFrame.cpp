@@ -1,9 +1,9 @@
 // Starts a program on the X display and prints how many milliseconds pass
 // until a top-level window of the given size is shown with something drawn
-// in it (more than one colour), then the program's resident memory two
-// seconds later; the program is ended after that, and its window waited
-// for until it has gone. A window of that size that is still shown when it
-// starts (the previous run's) is waited for too.
+// in it (more than one colour in its top band), then the program's
+// resident memory two seconds later; the program is ended after that, and
+// its window waited for until it has gone. A window of that size that is
+// still shown when it starts (the previous run's) is waited for too.
 //   first_frame WIDTH HEIGHT PROGRAM [ARGS...]
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,12 +44,17 @@ xcb_window_t ShownWindow(xcb_connection_t* X, xcb_window_t Root, int Width, int 
   return 0;
 }
 
-// Whether the window shows more than one colour.
+// Whether the window's top band shows more than one colour. Both programs
+// timed put their whole first frame on the screen at once, and both draw
+// their title there; a band of 32 rows costs the X server a twentieth of
+// the whole window's picture, read every millisecond while the program
+// starts on the same cores.
 bool Drawn(xcb_connection_t* X, xcb_window_t Window, int Width, int Height) {
+  const int band = std::min(Height, 32);
   Reply<xcb_get_image_reply_t> image(
       xcb_get_image_reply(X,
                           xcb_get_image(X, XCB_IMAGE_FORMAT_Z_PIXMAP, Window, 0, 0, static_cast<uint16_t>(Width),
-                                        static_cast<uint16_t>(Height), ~0u),
+                                        static_cast<uint16_t>(band), ~0u),
                           nullptr),
       &std::free);
   if (!image) return false;
