@@ -320,6 +320,13 @@ std::string DesktopSession::RegionOf(const std::string& Shot, int X, int Y, int 
   return out ? *out : std::string();
 }
 
+std::string DesktopSession::MaximizeButton(const TWindowGeometry& At) {
+  using namespace MainWindowPoints;
+  auto shot = ScreenShot("maximize-button");
+  return shot ? RegionOf(*shot, At.X + kMaximizeLeft, At.Y + kMaximizeTop, kCaptionButtonSize, kCaptionButtonSize)
+              : std::string();
+}
+
 std::vector<std::string> DesktopSession::VisibleWindows() {
   std::vector<std::string> ids;
   // The empty pattern matches windows without a name as well.

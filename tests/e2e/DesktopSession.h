@@ -133,6 +133,9 @@ class DesktopSession {
   std::string PixelOf(const std::string& Shot, int X, int Y);
   // Every pixel of a region of a screenshot, as text, in one call.
   std::string RegionOf(const std::string& Shot, int X, int Y, int Width, int Height);
+  // The main window's maximise caption button as the screen shows it now
+  // (RegionOf's text); empty where no screenshot could be taken.
+  std::string MaximizeButton(const TWindowGeometry& At);
 
  private:
   static bool Installed(const char* Program);

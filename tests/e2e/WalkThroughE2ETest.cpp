@@ -37,13 +37,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // The window alone, as README.md shows it.
   desk.Run({"import", "-window", window, (shots.Folder() / "main-window.png").string()});
   // The greyed maximise button as the window first shows it.
-  auto maximizeButton = [&] {
-    auto shot = desk.ScreenShot("maximize-button");
-    return shot ? desk.RegionOf(*shot, at.X + kMaximizeLeft, at.Y + kMaximizeTop, kCaptionButtonSize,
-                                kCaptionButtonSize)
-                : std::string();
-  };
-  const std::string maximizeAtStart = maximizeButton();
+  const std::string maximizeAtStart = desk.MaximizeButton(at);
 
   // A glow button's hint.
   std::vector<std::string> before = desk.VisibleWindows();
@@ -118,7 +112,7 @@ TEST_P(WalkThrough, ANewUsersFirstSession) {
   // restore glyph it took while the window was minimised. (On a bare X
   // server nothing minimised the window on the screen, nor restores it.)
   if (managed) {
-    EXPECT_TRUE(Eventually([&] { return maximizeButton() == maximizeAtStart; })) << "the maximise button changed";
+    EXPECT_TRUE(Eventually([&] { return desk.MaximizeButton(at) == maximizeAtStart; })) << "the maximise button changed";
   }
 
   // Closed with the menu's Close item.

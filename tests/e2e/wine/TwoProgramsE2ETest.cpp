@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../DesktopSession.h"
+#include "TWinePrefix.h"
 
 namespace {
 
@@ -124,15 +125,12 @@ TEST(TwoPrograms, DrawTheSameMainWindow) {
   ASSERT_TRUE(build && *build) << "MORVANE_WINDOWS_BUILD names no Windows build to test";
   const fs::path windowsPicture = fs::path(build) / "tests" / "main_window_picture.exe";
   ASSERT_TRUE(fs::exists(windowsPicture)) << windowsPicture;
-  const std::string prefix = desk.Folder() + "/wine-prefix";
-  ASSERT_TRUE(desk.Run({WINE_PREFIX_SCRIPT, "start", prefix, WINE64})) << "the Wine prefix was not made";
-  const char* path = std::getenv("PATH");
-  const pid_t windows = desk.Start({WINE64, windowsPicture.string(), "windows"},
-                                   {"WINEPREFIX=" + prefix, "WINEDEBUG=-all",
-                                    "PATH=" + fs::path(WINE64).parent_path().string() + ":" +
-                                        (path ? path : "/usr/bin:/bin")});
-  const std::optional<int> windowsStatus = desk.WaitOrKill(windows, 60000);
-  desk.Run({WINE_PREFIX_SCRIPT, "stop", prefix, WINE64});
+  std::optional<int> windowsStatus;
+  {
+    TWinePrefix wine(desk);
+    ASSERT_TRUE(wine.Ready()) << "the Wine prefix was not made";
+    windowsStatus = desk.WaitOrKill(wine.Start({windowsPicture.string(), "windows"}), 60000);
+  }
   const pid_t linuxPid = desk.Start({MAIN_WINDOW_PICTURE, "linux"}, {"QT_QPA_PLATFORM=offscreen"});
   const std::optional<int> linuxStatus = desk.WaitOrKill(linuxPid, 60000);
   ASSERT_TRUE(windowsStatus && WIFEXITED(*windowsStatus) && WEXITSTATUS(*windowsStatus) == 0)

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../DesktopSession.h"
+#include "TWinePrefix.h"
 
 namespace {
 
@@ -98,27 +99,13 @@ class WineWalkThrough : public ::testing::TestWithParam<TWindowManagerMode> {
     const fs::path sender = fs::path(build) / "tests" / "morvane_syscommand.exe";
     ASSERT_TRUE(fs::exists(sender)) << sender;
     fs::copy_file(sender, fs::path(desk.Folder()) / "syscommand.exe");
-    prefix = desk.Folder() + "/wine-prefix";
-    ASSERT_TRUE(desk.Run({WINE_PREFIX_SCRIPT, "start", prefix, WINE64})) << "the Wine prefix was not made";
+    wine.emplace(desk);
+    ASSERT_TRUE(wine->Ready()) << "the Wine prefix was not made";
   }
-
-  void TearDown() override {
-    if (!prefix.empty()) desk.Run({WINE_PREFIX_SCRIPT, "stop", prefix, WINE64});
-  }
-
-  // The environment of a Windows program of the prefix.
-  std::vector<std::string> WineEnvironment() const {
-    const char* path = std::getenv("PATH");
-    return {"WINEPREFIX=" + prefix, "WINEDEBUG=-all",
-            "PATH=" + fs::path(WINE64).parent_path().string() + ":" + (path ? path : "/usr/bin:/bin")};
-  }
-
-  // Starts a Windows program of the prefix, in the session's folder.
-  pid_t StartWindowsProgram(const std::string& Exe) { return desk.Start({WINE64, Exe}, WineEnvironment()); }
 
   DesktopSession desk;
   fs::path program;
-  std::string prefix;
+  std::optional<TWinePrefix> wine;  // stopped before the session ends
 };
 
 MORVANE_ON_EVERY_DESKTOP(WineWalkThrough);
@@ -128,9 +115,9 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   TStepShots shots(desk, fs::path(E2E_ARTEFACTS) / (managed ? "wine-walkthrough-openbox" : "wine-walkthrough-bare"));
   auto keep = [&](const std::string& Step) { shots.Keep(Step); };
 
-  const pid_t victim = StartWindowsProgram("victim.exe");
+  const pid_t victim = wine->Start({"victim.exe"});
   ASSERT_GT(victim, 0);
-  const pid_t app = StartWindowsProgram(program.string());
+  const pid_t app = wine->Start({program.string()});
   ASSERT_GT(app, 0);
   auto started = desk.WaitForMainWindow(app);
   ASSERT_TRUE(started);
@@ -145,13 +132,7 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   keep("01-start");
   desk.Run({"import", "-window", window, (shots.Folder() / "main-window.png").string()});
   // The greyed maximise button as the window first shows it.
-  auto maximizeButton = [&] {
-    auto shot = desk.ScreenShot("maximize-button");
-    return shot ? desk.RegionOf(*shot, at.X + kMaximizeLeft, at.Y + kMaximizeTop, kCaptionButtonSize,
-                                kCaptionButtonSize)
-                : std::string();
-  };
-  const std::string maximizeAtStart = maximizeButton();
+  const std::string maximizeAtStart = desk.MaximizeButton(at);
 
   // The Luna caption face above the title, and ink in the title's band.
   auto shot = desk.ScreenShot("caption");
@@ -236,9 +217,7 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   desk.Key("Escape");
   EXPECT_TRUE(desk.WaitUntilGone(systemMenu)) << "Escape left the system menu open";
   // Another program's Maximize changes nothing either.
-  EXPECT_TRUE(desk.Run({WINE64, (fs::path(desk.Folder()) / "syscommand.exe").string(), "Morvane",
-                        std::to_string(0xF030)},
-                       WineEnvironment()))
+  EXPECT_TRUE(wine->Run({(fs::path(desk.Folder()) / "syscommand.exe").string(), "Morvane", std::to_string(0xF030)}))
       << "the window titled Morvane was not sent Maximize";
   std::this_thread::sleep_for(300ms);
   keep("07c-maximize-refused");
@@ -280,7 +259,7 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   keep("10-restored");
   // Restored, the maximise button shows the maximise glyph again, not the
   // restore glyph it took while the window was minimised.
-  EXPECT_TRUE(Eventually([&] { return maximizeButton() == maximizeAtStart; })) << "the maximise button changed";
+  EXPECT_TRUE(Eventually([&] { return desk.MaximizeButton(at) == maximizeAtStart; })) << "the maximise button changed";
 
   // Closed with the menu's Close item.
   before = desk.VisibleWindows();
@@ -304,12 +283,9 @@ TEST(WineDensity, AtOneAndAHalfTimesTheDensityTheWindowIsOneAndAHalfTimesAsLarge
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
   const char* build = std::getenv("MORVANE_WINDOWS_BUILD");
   ASSERT_TRUE(build && *build) << "MORVANE_WINDOWS_BUILD names no Windows build to test";
-  const std::string prefix = desk.Folder() + "/wine-prefix";
-  ASSERT_TRUE(desk.Run({WINE_PREFIX_SCRIPT, "start", prefix, WINE64, "144"})) << "the Wine prefix was not made";
-  const char* path = std::getenv("PATH");
-  const pid_t app = desk.Start({WINE64, (fs::path(build) / "app" / "morvane.exe").string()},
-                               {"WINEPREFIX=" + prefix, "WINEDEBUG=-all",
-                                "PATH=" + fs::path(WINE64).parent_path().string() + ":" + (path ? path : "/usr/bin:/bin")});
+  TWinePrefix wine(desk, "144");
+  ASSERT_TRUE(wine.Ready()) << "the Wine prefix was not made";
+  const pid_t app = wine.Start({(fs::path(build) / "app" / "morvane.exe").string()});
   ASSERT_GT(app, 0);
   auto started = desk.WaitForMainWindow(app);
   ASSERT_TRUE(started);
@@ -323,7 +299,6 @@ TEST(WineDensity, AtOneAndAHalfTimesTheDensityTheWindowIsOneAndAHalfTimesAsLarge
   EXPECT_TRUE(NearRgb(desk.PixelOf(*shot, at.X + 120, at.Y + 4), 226, 231, 236))
       << desk.PixelOf(*shot, at.X + 120, at.Y + 4) << " is not the top of the Luna caption face";
   desk.WaitOrKill(app, 0);
-  desk.Run({WINE_PREFIX_SCRIPT, "stop", prefix, WINE64});
 }
 
 // In a prefix without the kit's faces (no Tahoma, no "Arial" nor "Segoe
@@ -336,12 +311,9 @@ TEST(WineFaces, WithoutTheLayoutsFacesTheTitleAndTheTabAreStillDrawn) {
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
   const char* build = std::getenv("MORVANE_WINDOWS_BUILD");
   ASSERT_TRUE(build && *build) << "MORVANE_WINDOWS_BUILD names no Windows build to test";
-  const std::string prefix = desk.Folder() + "/wine-prefix";
-  ASSERT_TRUE(desk.Run({WINE_PREFIX_SCRIPT, "start", prefix, WINE64, "96", "none"})) << "the Wine prefix was not made";
-  const char* path = std::getenv("PATH");
-  const pid_t app = desk.Start({WINE64, (fs::path(build) / "app" / "morvane.exe").string()},
-                               {"WINEPREFIX=" + prefix, "WINEDEBUG=-all",
-                                "PATH=" + fs::path(WINE64).parent_path().string() + ":" + (path ? path : "/usr/bin:/bin")});
+  TWinePrefix wine(desk, "96", "none");
+  ASSERT_TRUE(wine.Ready()) << "the Wine prefix was not made";
+  const pid_t app = wine.Start({(fs::path(build) / "app" / "morvane.exe").string()});
   ASSERT_GT(app, 0);
   auto started = desk.WaitForMainWindow(app);
   ASSERT_TRUE(started);
@@ -370,7 +342,6 @@ TEST(WineFaces, WithoutTheLayoutsFacesTheTitleAndTheTabAreStillDrawn) {
   EXPECT_GT(title, 40) << "no title in the caption band";
   EXPECT_GT(tab, 20) << "no caption on the tab";
   desk.WaitOrKill(app, 0);
-  desk.Run({WINE_PREFIX_SCRIPT, "stop", prefix, WINE64});
 }
 
 }  // namespace
