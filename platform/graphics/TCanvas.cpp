@@ -58,7 +58,13 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     return;
   }
   int w = std::max(1, pen_->Width());
-  if (brush_->Style() != bsClear) FillDeviceRect(r.Inflate(-w, -w), brush_->Color());
+  const bool filled = brush_->Style() != bsClear;
+  if (w == 1 && pen_->Style() == psSolid && filled && pen_->Color() == brush_->Color()) {
+    // Outline and fill of one colour (a gradient's band): one fill.
+    FillDeviceRect(r, brush_->Color());
+    return;
+  }
+  if (filled) FillDeviceRect(r.Inflate(-w, -w), brush_->Color());
   if (w == 1 && pen_->Style() == psSolid) {
     TColor c = pen_->Color();
     FillDeviceRect({r.Left, r.Top, r.Right, r.Top + 1}, c);

@@ -23,11 +23,14 @@ QPen CosmeticPen(QColor c, int width) {
   return pen;
 }
 
+// Only what differs is set: a painter tells its engine of every hint set,
+// changed or not, and the canvas fills thousands of rectangles a paint.
 QPainter& Prepare(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setOpacity(1.0);
+  constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+  if (p.renderHints() & kSmooth) p.setRenderHints(kSmooth, false);
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (p.opacity() != 1.0) p.setOpacity(1.0);
   return p;
 }
 

@@ -58,6 +58,14 @@ TEST(TCanvas, RectangleOutlinesInsideAndFillsWithoutPenOnePixelShort) {
   c->Rectangle(0, 0, 5, 5);
   EXPECT_EQ(c->Pixel(3, 3), clRed);
   EXPECT_EQ(c->Pixel(4, 4), clBlack);
+
+  // Outline and fill of one colour: the outline's pixels, all of them.
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetColor(clBlue);
+  c->Brush()->SetColor(clBlue);
+  c->Rectangle(2, 3, 7, 6);
+  for (auto [x, y, inside] : {std::tuple{2, 3, true}, {6, 5, true}, {4, 4, true}, {7, 5, false}, {6, 6, false}})
+    EXPECT_EQ(c->Pixel(x, y) == clBlue, inside) << x << "," << y;
 }
 
 // A rounded rectangle's pixels are its rows' (the system's own on
