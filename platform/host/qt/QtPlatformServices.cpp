@@ -3,13 +3,15 @@
 #include "TQtHost.h"
 #include "TX11BeepService.h"
 #include "host/PlatformServices.h"
+#include "os/TSnapshotAhead.h"
 #include "os/linux/TLinuxProcessProvider.h"
 #include "os/linux/TLinuxShell.h"
 
 TPlatformServices CreatePlatformServices() {
   TPlatformServices s;
   s.Host = std::make_unique<TQtHost>();
-  s.Processes = std::make_unique<TLinuxProcessProvider>();
+  // The first list is walked while the window is laid out.
+  s.Processes = std::make_unique<TSnapshotAhead>(std::make_unique<TLinuxProcessProvider>());
   s.Shell = std::make_unique<TLinuxShell>("xdg-open", TLinuxShell::ProgramFolders());
   s.Beep = std::make_unique<TX11BeepService>();
   return s;
