@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ImageBytes.h"
 #include "QtBridge.h"
 #include "graphics/TBitmap.h"
 #include "graphics/PixelRules.h"
@@ -82,7 +83,7 @@ int TImageCells::Add(const TBitmap& Source, int Width, int Height, TColor MaskCo
 }
 
 int TImageCells::AddFile(std::span<const uint8_t> Bytes, int Width, int Height, TColor MaskColor) {
-  QImage source = QImage::fromData(Bytes.data(), static_cast<int>(Bytes.size()));
+  const QImage source = ReadImage(Bytes);
   if (source.isNull()) throw EInvalidGraphic("Image list image is not valid");
   return cells_->Add(source, Width, Height, KeyOf(source, MaskColor));
 }

@@ -24,6 +24,7 @@
 #include "host/HostFailure.h"
 #include "TXcbLibrary.h"
 #include "TQtAccessibility.h"
+#include "graphics/qt/ImageBytes.h"
 #include "graphics/qt/QtBridge.h"
 #include "graphics/TBitmap.h"
 #include "ui/Messages.h"
@@ -389,8 +390,7 @@ void TQtHost::SetTitle(THostWindow Window, const std::string& Title) {
 void TQtHost::SetIcon(THostWindow Window, std::span<const uint8_t> Image) {
   TQtHostWindow* w = Find(Window);
   if (!w) return;
-  QImage image;
-  if (!Image.empty()) image.loadFromData(Image.data(), static_cast<int>(Image.size()));
+  const QImage image = ReadImage(Image);
   w->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
 }
 

@@ -8,10 +8,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
+#include <fstream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "graphics/TImageCells.h"
 #include "host/qt/TQtHost.h"
 #include "ui/Messages.h"
 
@@ -157,4 +160,28 @@ TEST_F(QtHostEvents, AMouseEventsPointsAgreeOnTheWindowsOrigin) {
   const THostMouseEvent& m = recorder.mice[0];
   EXPECT_EQ(m.Pos, (TPoint{20, 10}));
   EXPECT_EQ(m.Screen - m.Pos, (TPoint{300, 201}));
+}
+
+// Pictures whose bytes name their format are read by that format's own
+// reader, the window's icon and image lists alike: asked to guess, Qt
+// loads its picture modules (GIF, icon, JPEG, ...) to ask each of them.
+TEST(QtHost, PicturesOfAKnownFormatLoadNoPictureModule) {
+  // A PNG file of 4 x 2 red pixels.
+  static constexpr uint8_t bytes[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+      0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x7F, 0xA8, 0x7D, 0x63, 0x00,
+      0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x19, 0x33,
+      0xA0, 0x0B, 0x00, 0x00, 0x0F, 0x21, 0x0F, 0xF1, 0x04, 0x37, 0xC6, 0x9F, 0x00, 0x00, 0x00, 0x00, 0x49,
+      0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  TQtHost host;
+  THostWindowParams params;
+  params.Kind = hwkFrameless;
+  params.Bounds = TRect::Bounds(0, 0, 20, 20);
+  host.SetIcon(host.CreateWindow(params), bytes);
+  TImageCells cells;
+  cells.AddFile(bytes, 2, 2, clNone);
+  EXPECT_EQ(cells.Count(), 2);
+
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) EXPECT_EQ(line.find("/imageformats/"), std::string::npos) << line;
 }
