@@ -107,6 +107,10 @@ QByteArray WithOutlineMetrics(QByteArray Font) {
 
 struct TGraphicsRuntime::Impl {
   std::unique_ptr<QGuiApplication> app;
+  std::thread faceList;
+  ~Impl() {
+    if (faceList.joinable()) faceList.join();
+  }
 };
 
 TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(std::make_unique<Impl>()) {
@@ -144,6 +148,12 @@ TGraphicsRuntime::TGraphicsRuntime(int& Argc, char** Argv, bool Offscreen) : d_(
   // Arial (a Type 1 face, slow to open, on some machines).
   for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("Segoe UI")})
     QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
+  // Qt's list of faces (every face the font configuration knows, the one
+  // registered above among them) is built on another core while the
+  // program lays its window out; the first text measured waits for it.
+  // Qt's font database is locked while it is built, so no font is chosen
+  // from half of it.
+  d_->faceList = std::thread([] { QFontDatabase::families(); });
 }
 
 TGraphicsRuntime::~TGraphicsRuntime() = default;
