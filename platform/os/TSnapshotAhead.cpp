@@ -1,3 +1,4 @@
+// Hands the first snapshot, walked by a thread of its own, to the first caller.
 #include "TSnapshotAhead.h"
 
 #include <cassert>
@@ -6,8 +7,9 @@
 TSnapshotAhead::TSnapshotAhead(std::unique_ptr<IProcessProvider> Provider) : provider_(std::move(Provider)) {
   assert(provider_);
   try {
-    ahead_ = std::async(std::launch::async,
-                        [provider = provider_.get()] { return provider->CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0); });
+    ahead_ = std::async(std::launch::async, [provider = provider_.get()] {
+      return provider->CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    });
   } catch (const std::system_error&) {
     // No thread to spare: the first snapshot is taken when asked for.
   }

@@ -1,3 +1,4 @@
+// Pictures read from their bytes by the reader their signature names.
 #include "ImageBytes.h"
 
 #include <QBuffer>
