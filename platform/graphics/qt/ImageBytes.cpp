@@ -30,8 +30,8 @@ bool Acceptable(QSize Size) {
   return Size.width() > 0 && Size.height() > 0 && Size.width() <= kMaxSide && Size.height() <= kMaxSide &&
          qint64{Size.width()} * Size.height() <= kMaxPixels;
 }
-}  // namespace
 
+// The signature the bytes start with, or null.
 const TImageSignature* IdentifyImage(std::span<const uint8_t> Bytes) {
   for (const TImageSignature& s : kSignatures)
     if (Bytes.size() >= s.magic.size() && std::memcmp(Bytes.data(), s.magic.data(), s.magic.size()) == 0)
@@ -39,9 +39,12 @@ const TImageSignature* IdentifyImage(std::span<const uint8_t> Bytes) {
   return nullptr;
 }
 
-QImage ReadImage(std::span<const uint8_t> Bytes) {
-  if (Bytes.empty()) return {};
+}  // namespace
+
+QImage ReadImage(std::span<const uint8_t> Bytes, const TImageSignature** Kind) {
   const TImageSignature* kind = IdentifyImage(Bytes);
+  if (Kind) *Kind = kind;
+  if (Bytes.empty()) return {};
   // Qt reads the caller's bytes in place; the reader never writes them.
   QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(Bytes.data()),
                                            static_cast<qsizetype>(Bytes.size()));

@@ -16,11 +16,8 @@ struct TImageSignature {
   const char* readerFormat;  // Qt's name of the format
 };
 
-// The signature the bytes start with, or null.
-const TImageSignature* IdentifyImage(std::span<const uint8_t> Bytes);
-
 // The picture as its reader gives it; a null image when the bytes are no
 // picture Qt reads, or one larger than 32768 pixels a side or 64M in all.
 // Bytes of no known signature are read by whichever reader recognises
-// them.
-QImage ReadImage(std::span<const uint8_t> Bytes);
+// them. Kind, when given, receives the signature found (or null).
+QImage ReadImage(std::span<const uint8_t> Bytes, const TImageSignature** Kind = nullptr);

@@ -9,10 +9,10 @@ GpImage::~GpImage() = default;
 
 std::unique_ptr<GpImage> GpImage::FromBytes(std::span<const uint8_t> Bytes) {
   std::unique_ptr<GpImage> result(new GpImage());
-  const QImage image = ReadImage(Bytes);
+  const TImageSignature* kind = nullptr;
+  const QImage image = ReadImage(Bytes, &kind);
   if (image.isNull()) return result;
   result->d_->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const TImageSignature* kind = IdentifyImage(Bytes);
   result->d_->format = kind ? ImageFormat(kind->formatId) : ImageFormatUndefined;
   return result;
 }
