@@ -4,7 +4,10 @@
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "DeviceContext.h"
@@ -42,6 +45,28 @@ bool TurnAbout(QPainter& p, TPoint Cell, int Orientation) {
   p.save();
   p.translate(Cell.X, Cell.Y);
   p.rotate(-Orientation / 10.0);
+  return true;
+}
+
+// Copies opaque Source, from SourceAt on, into the parts of Area (pixels of
+// Target) that Clip (in Target's pixels) lets through, row by row: the
+// painter takes a copy under a clip of several rectangles through its span
+// filler, which splits a tall area across Qt's thread pool and waits for
+// it, a thread hand-off per band at every paint. False where Target's
+// pixels are not plain 32-bit ones; the painter copies then.
+bool CopyUnderClip(QImage& Target, const QRegion& Clip, const QRect& Area, const QImage& Source, QPoint SourceAt) {
+  const QImage::Format f = Target.format();
+  if (Source.format() != QImage::Format_RGB32 ||
+      (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
+    return false;
+  const QPoint shift = SourceAt - Area.topLeft();
+  assert(Source.rect().contains(Area.translated(shift)));
+  for (const QRect& r : Clip.intersected(Area)) {
+    const size_t bytes = size_t(r.width()) * sizeof(QRgb);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      std::memcpy(reinterpret_cast<QRgb*>(Target.scanLine(y)) + r.left(),
+                  reinterpret_cast<const QRgb*>(Source.constScanLine(y + shift.y())) + r.left() + shift.x(), bytes);
+  }
   return true;
 }
 
@@ -264,6 +289,17 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
   // Rectangles are in layout pixels; images hold device pixels.
   const QRect deviceDest = target.DeviceRect(destOnImage);
   const QRect deviceShown = target.DeviceRect(shown);
+  // Device pixels From holds for DeviceArea are copied pixel for pixel
+  // within the clip, where a layout pixel is whole device pixels.
+  const auto copied = [&](const QImage& From, const QRect& DeviceArea, QPoint At) {
+    const double scale = target.Scale();
+    if (scale != std::floor(scale)) return false;
+    QRegion clip = ToQRegion(dc_->ImageClip());
+    if (scale != 1) clip = QTransform::fromScale(scale, scale).map(clip);
+    if (!CopyUnderClip(*dc_->Image(), clip, DeviceArea, From, At)) return false;
+    dc_->Surface()->Touch();
+    return true;
+  };
   QImage src;
   if (needsSource) {
     if (!Source || !Source->dc_ || SourceRect.IsEmpty()) return;
@@ -276,6 +312,7 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
     // drawn straight from it.
     if (Rop == SRCCOPY && image != dc_->Image() && image->format() == QImage::Format_RGB32 && sameScale &&
         logical.size() == QSize(Dest.Width(), Dest.Height()) && image->rect().contains(pixels)) {
+      if (copied(*image, deviceDest, pixels.topLeft())) return;
       QPainter& p = Prepare(dc_->Painter());
       p.setCompositionMode(QPainter::CompositionMode_Source);
       p.drawImage(QRectF(Dest.Left, Dest.Top, Dest.Width(), Dest.Height()), *image, QRectF(pixels));
@@ -300,10 +337,12 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
     }
     src.setDevicePixelRatio(target.Scale());
   }
-  QPainter& p = Prepare(dc_->Painter());
   if (Rop == SRCCOPY) {
+    if (src.format() != QImage::Format_RGB32) src = src.convertToFormat(QImage::Format_RGB32);
+    if (copied(src, deviceShown, {0, 0})) return;
+    QPainter& p = Prepare(dc_->Painter());
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(to, src.format() == QImage::Format_RGB32 ? src : src.convertToFormat(QImage::Format_RGB32));
+    p.drawImage(to, src);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return;
   }
@@ -315,7 +354,9 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas* Source, const TRect& So
     for (int x = 0; x < dst.width(); ++x)
       d[x] = 0xFF000000u | ApplyRop3(index, pat, s ? (s[x] & 0x00FFFFFFu) : 0, d[x] & 0x00FFFFFFu);
   }
+  if (copied(dst, deviceShown, {0, 0})) return;
   dst.setDevicePixelRatio(target.Scale());
+  QPainter& p = Prepare(dc_->Painter());
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(to, dst);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);

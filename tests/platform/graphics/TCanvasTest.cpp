@@ -1,6 +1,8 @@
 // The canvas keeps the window system's pixel rules: which pixels a fill,
 // a line, an outline and a copy touch.
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -8,6 +10,11 @@
 #include "graphics/PixelRules.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TCanvas.h"
+
+#ifndef _WIN32
+#include <QSemaphore>
+#include <QThreadPool>
+#endif
 
 TEST(TCanvas, FillRectExcludesRightAndBottomEdges) {
   TBitmap b(6, 6);
@@ -166,6 +173,51 @@ TEST(TCanvas, CopyRectCopiesFromAnotherBitmapOrItselfThroughOriginAndClip) {
   src.Canvas()->CopyRect({1, 0, 8, 8}, src.Canvas(), {0, 0, 7, 8});
   EXPECT_EQ(src.Canvas()->Pixel(1, 2), RGB(0, 60, 7));
   EXPECT_EQ(src.Canvas()->Pixel(7, 2), RGB(180, 60, 7));
+}
+
+// A tall copy under a clip of several rectangles lands in them only, at
+// one and at twice the density. On Qt it is made on the painting thread:
+// the painter would split it across Qt's thread pool and wait for it, here
+// held by a task of its own.
+TEST(TCanvas, TallCopyUnderAClipOfSeveralRectanglesLandsInThemOnly) {
+  for (double scale : {1.0, 2.0}) {
+    TBitmap src, dst;
+    for (TBitmap* b : {&src, &dst}) {
+      b->SetScale(scale);
+      b->SetSize(40, 300);
+    }
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 40; ++x) src.Canvas()->SetPixel(x, y, RGB(x * 6, y % 256, 9));
+    dst.Canvas()->Brush()->SetColor(clWhite);
+    dst.Canvas()->FillRect({0, 0, 40, 300});
+    TCanvas* d = dst.Canvas();
+    d->ExcludeClipRect({10, 50, 30, 250});
+#ifndef _WIN32
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore done;
+    std::atomic<bool> poolWaited{false};
+    pool->start([&] { poolWaited = !done.tryAcquire(1, 5000); });
+#endif
+    d->CopyRect({0, 0, 40, 300}, src.Canvas(), {0, 0, 40, 300});
+#ifndef _WIN32
+    done.release();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    EXPECT_FALSE(poolWaited) << "the copy waited for Qt's thread pool, scale " << scale;
+#endif
+    d->SelectClipRgn(nullptr);
+    const int last = scale == 2 ? 1 : 0;  // a layout pixel's last device pixel
+    auto device = [&](int x, int y) { return dst.ScanLine(int(y * scale) + last)[int(x * scale) + last] & 0xFFFFFFu; };
+    EXPECT_EQ(d->Pixel(20, 10), RGB(120, 10, 9)) << scale;
+    EXPECT_EQ(d->Pixel(5, 100), RGB(30, 100, 9)) << scale;
+    EXPECT_EQ(d->Pixel(35, 249), RGB(210, 249, 9)) << scale;
+    EXPECT_EQ(device(9, 249), 0x36F909u) << scale;
+    EXPECT_EQ(d->Pixel(20, 280), RGB(120, 24, 9)) << scale;
+    EXPECT_EQ(device(10, 50), 0xFFFFFFu) << scale;
+    EXPECT_EQ(device(29, 249), 0xFFFFFFu) << scale;
+  }
 }
 
 TEST(TCanvas, TransparentBitmapLeavesOutItsBottomLeftColour) {
