@@ -1,9 +1,12 @@
 #include "graphics/TBitmap.h"
 
+#include <sys/mman.h>
+
 #include <QPainter>
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "QtBridge.h"
 #include "graphics/PixelRules.h"
@@ -16,6 +19,28 @@ QImage::Format FormatFor(TAlphaFormat a) {
 
 // Device pixels for a side of Layout layout pixels.
 int DeviceSide(int Layout, double Scale) { return static_cast<int>(std::ceil(Layout * Scale - 1e-9)); }
+
+// A new 32-bit image. A large one (a window's back buffer, a container's
+// background) is mapped with its pages present, in one call: its first fill
+// would otherwise fault them in one by one, a third more time in the
+// kernel (about 320 pages for a 574 x 575 window).
+QImage NewImage(int Width, int Height, QImage::Format Format) {
+  constexpr size_t kMappedFrom = 256 * 1024;
+  const qsizetype perLine = qsizetype(Width) * 4;
+  const size_t bytes = size_t(perLine) * size_t(Height);
+  if (bytes < kMappedFrom) return QImage(Width, Height, Format);
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (pixels == MAP_FAILED) return QImage(Width, Height, Format);
+  auto* mapping = new std::pair<void*, size_t>(pixels, bytes);
+  return QImage(
+      static_cast<uchar*>(pixels), Width, Height, perLine, Format,
+      [](void* Info) {
+        auto* m = static_cast<std::pair<void*, size_t>*>(Info);
+        munmap(m->first, m->second);
+        delete m;
+      },
+      mapping);
+}
 }  // namespace
 
 TBitmap::TBitmap() : d_(std::make_unique<TBitmapData>()) {
@@ -64,7 +89,7 @@ void TBitmap::SetSize(int NewWidth, int NewHeight) {
   d_->surface.End();
   QImage next;
   if (NewWidth > 0 && NewHeight > 0) {
-    next = QImage(DeviceSide(NewWidth, d_->scale), DeviceSide(NewHeight, d_->scale), FormatFor(alphaFormat_));
+    next = NewImage(DeviceSide(NewWidth, d_->scale), DeviceSide(NewHeight, d_->scale), FormatFor(alphaFormat_));
     if (next.isNull()) throw EOutOfMemory("Out of system resources");
     next.setDevicePixelRatio(d_->scale);
     next.fill(alphaFormat_ == afDefined ? qRgba(0, 0, 0, 0) : qRgb(255, 255, 255));
