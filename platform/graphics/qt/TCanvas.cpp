@@ -55,9 +55,9 @@ bool TurnAbout(QPainter& p, TPoint Cell, int Orientation) {
 // it, a thread hand-off per band at every paint. False where Target's
 // pixels are not plain 32-bit ones; the painter copies then.
 bool CopyUnderClip(QImage& Target, const QRegion& Clip, const QRect& Area, const QImage& Source, QPoint SourceAt) {
+  assert(Source.format() == QImage::Format_RGB32);
   const QImage::Format f = Target.format();
-  if (Source.format() != QImage::Format_RGB32 ||
-      (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
     return false;
   const QPoint shift = SourceAt - Area.topLeft();
   assert(Source.rect().contains(Area.translated(shift)));
