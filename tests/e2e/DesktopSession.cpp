@@ -34,14 +34,19 @@ std::vector<char*> Pointers(std::vector<std::string>& v) {
   return out;
 }
 
-std::vector<std::string> EnvironmentWith(const std::string& display, const std::string& runtimeDir) {
+// The test's environment with the session's display, folder and bus in
+// place of its own.
+std::vector<std::string> EnvironmentWith(const std::string& display, const std::string& runtimeDir,
+                                         const std::string& bus) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::string_view(*e).rfind("DISPLAY=", 0) != 0 && std::string_view(*e).rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-        std::string_view(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0)
+        std::string_view(*e).rfind("XDG_RUNTIME_DIR=", 0) != 0 &&
+        std::string_view(*e).rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0)
       env.emplace_back(*e);
   env.push_back("DISPLAY=" + display);
   if (!runtimeDir.empty()) env.push_back("XDG_RUNTIME_DIR=" + runtimeDir);
+  if (!bus.empty()) env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus);
   return env;
 }
 
@@ -84,10 +89,10 @@ bool DesktopSession::Installed(const char* Program) {
 }
 
 DesktopSession::DesktopSession(TWindowManagerMode Mode, int Dpi) {
-  for (const char* tool : {"Xvfb", "xdotool", "import", "convert", "xprop", "xwininfo"}) {
+  for (const char* tool : {"Xvfb", "xdotool", "import", "convert", "xprop", "xwininfo", "dbus-daemon"}) {
     if (!Installed(tool)) {
       why_ = std::string(tool) +
-             " is not installed (the set-up installs xvfb, xdotool, imagemagick and x11-utils)";
+             " is not installed (the set-up installs xvfb, xdotool, imagemagick, x11-utils and dbus)";
       return;
     }
   }
@@ -144,7 +149,8 @@ DesktopSession::DesktopSession(TWindowManagerMode Mode, int Dpi) {
     if (Dpi != 96)
       Run({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
            "Xft.dpi:\t" + std::to_string(Dpi) + "\n"});
-    if (Mode == TWindowManagerMode::Openbox) StartWindowManager();
+    StartSessionBus();
+    if (Available() && Mode == TWindowManagerMode::Openbox) StartWindowManager();
     return;
   }
   if (rc == 0) {
@@ -173,7 +179,7 @@ void DesktopSession::Stop() {
 
 pid_t DesktopSession::Start(const std::vector<std::string>& Argv, const std::vector<std::string>& Env) {
   std::vector<std::string> argv = Argv;
-  std::vector<std::string> env = EnvironmentWith(display_, dir_);
+  std::vector<std::string> env = EnvironmentWith(display_, dir_, bus_);
   AddEntries(env, Env);
   auto args = Pointers(argv);
   auto envp = Pointers(env);
@@ -203,7 +209,7 @@ std::optional<std::string> DesktopSession::Run(const std::vector<std::string>& A
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   std::vector<std::string> argv = Argv;
-  std::vector<std::string> env = EnvironmentWith(display_, dir_);
+  std::vector<std::string> env = EnvironmentWith(display_, dir_, bus_);
   AddEntries(env, Env);
   auto args = Pointers(argv);
   auto envp = Pointers(env);
@@ -298,6 +304,31 @@ void DesktopSession::StartWindowManager() {
   }
   why_ = "openbox did not take the display";
   Stop();
+}
+
+void DesktopSession::StartSessionBus() {
+  // A desktop has a session bus. Without one, Qt's accessibility bridge
+  // forks dbus-launch from a thread while the program's other threads run,
+  // and waits for it on the main thread; a child that hangs (one that
+  // allocates after the fork while another thread held an allocator lock,
+  // as under the address sanitizer) would freeze the program under test.
+  // In a PID namespace where one can be had, so that what the bus starts
+  // (the accessibility bus, for a screen reader) ends with it.
+  static const bool privately = [] {
+    std::string why;
+    return PrivatePidNamespaces(why);
+  }();
+  const std::string socket = dir_ + "/session-bus";
+  const std::vector<std::string> daemon = {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address",
+                                           "unix:path=" + socket};
+  if (Start(privately ? InPrivateNamespace(daemon) : daemon) > 0)
+    for (int waited = 0; waited < 10000 && !std::filesystem::exists(socket); waited += 20) Pause(20);
+  if (!std::filesystem::exists(socket)) {
+    why_ = "the session bus did not start";
+    Stop();
+    return;
+  }
+  bus_ = "unix:path=" + socket;
 }
 
 void DesktopSession::MoveMouse(int X, int Y) { Run({"xdotool", "mousemove", std::to_string(X), std::to_string(Y)}); }

@@ -44,8 +44,8 @@ struct TWindowGeometry {
 
 class DesktopSession {
  public:
-  // Starts Xvfb, and openbox on it when asked; Available() is false when
-  // either is not installed or would not start.
+  // Starts Xvfb, a session bus for it, and openbox on it when asked;
+  // Available() is false when one is not installed or would not start.
   // Dpi other than 96 is the desktop's font resolution setting (Xft.dpi),
   // on a screen larger by as much.
   explicit DesktopSession(TWindowManagerMode Mode = TWindowManagerMode::None, int Dpi = 96);
@@ -139,11 +139,13 @@ class DesktopSession {
 
  private:
   static bool Installed(const char* Program);
+  void StartSessionBus();
   void StartWindowManager();
   // Ends what the session started, then the display.
   void Stop();
   pid_t xvfb_ = -1;
   std::string display_;
+  std::string bus_;  // the session bus's address, for everything started here
   std::string why_;
   // The X client that made the started main window (its resource-id base),
   // 0 before one was started.

@@ -10,9 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "DesktopSession.h"
 
@@ -29,26 +27,18 @@ TEST(ScreenReader, ReadsTheWindowSelectsTheVictimAndPressesKill) {
   DesktopSession desk;
   if (!desk.Available()) GTEST_SKIP() << desk.Why();
   if (std::string why; !PrivatePidNamespaces(why)) GTEST_SKIP() << why;
-  if (!std::filesystem::exists(kBusLauncher) || !desk.Run({"dbus-daemon", "--version"}))
-    GTEST_SKIP() << "the accessibility bus is not installed (the set-up installs at-spi2-core and dbus)";
+  if (!std::filesystem::exists(kBusLauncher))
+    GTEST_SKIP() << "the accessibility bus is not installed (the set-up installs at-spi2-core)";
   if (!desk.Run({kPython, "-c", "import pyatspi"}))
     GTEST_SKIP() << "python3-pyatspi is not installed (the set-up installs it)";
 
-  // A private session bus in a PID namespace of its own, so that what it
-  // starts goes with it: the accessibility bus launcher (org.a11y.Bus),
-  // the accessibility bus and its registry. Clients find the accessibility
-  // bus through the session bus, as on a desktop; Qt's bridge is switched
-  // on for the program, where a desktop would say a reader runs.
-  const std::filesystem::path folder = desk.Folder();
-  const std::filesystem::path socket = folder / "session-bus";
-  ASSERT_GT(desk.Start(InPrivateNamespace({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address",
-                                            "unix:path=" + socket.string()})),
-            0);
-  for (int waited = 0; waited < 5000 && !std::filesystem::exists(socket); waited += 50)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_TRUE(std::filesystem::exists(socket)) << "the session bus did not start";
-  const std::vector<std::string> env = {"DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string(),
-                                        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+  // The session's bus, in a PID namespace of its own, starts the
+  // accessibility bus launcher (org.a11y.Bus), the accessibility bus and
+  // its registry when the client asks, and they go with it. Clients find
+  // the accessibility bus through the session bus, as on a desktop; Qt's
+  // bridge is switched on for the program, where a desktop would say a
+  // reader runs.
+  const std::vector<std::string> env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
 
   pid_t space = desk.StartProgramWithVictim(env, "\u202egnp.exe");
   ASSERT_GT(space, 0);
