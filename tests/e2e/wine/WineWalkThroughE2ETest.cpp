@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -30,6 +32,16 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using namespace MainWindowPoints;
 
+// Whether a Windows library is loaded in the process: Wine maps its file
+// into the process's memory.
+bool HasMapped(pid_t Process, const std::string& Dll) {
+  std::ifstream maps("/proc/" + std::to_string(Process) + "/maps");
+  for (std::string line; std::getline(maps, line);) {
+    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (line.ends_with("/" + Dll)) return true;
+  }
+  return false;
+}
 
 // The items of a menu's picture (ImageMagick's text of a region), top to
 // bottom: the row in the middle of each, and whether its text is black
@@ -130,6 +142,11 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   // window at every key below.
   if (managed) ASSERT_TRUE(desk.WaitForFocus(window)) << "the window did not get the keys";
   keep("01-start");
+  // The first frame calls neither the common controls nor the
+  // accessibility library; they load when first used.
+  EXPECT_TRUE(HasMapped(app, "gdiplus.dll")) << "the program's libraries could not be read";
+  EXPECT_FALSE(HasMapped(app, "comctl32.dll"));
+  EXPECT_FALSE(HasMapped(app, "oleacc.dll"));
   desk.Run({"import", "-window", window, (shots.Folder() / "main-window.png").string()});
   // The greyed maximise button as the window first shows it.
   const std::string maximizeAtStart = desk.MaximizeButton(at);
