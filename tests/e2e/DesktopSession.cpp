@@ -321,9 +321,8 @@ void DesktopSession::StartSessionBus() {
   const std::string socket = dir_ + "/session-bus";
   const std::vector<std::string> daemon = {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address",
                                            "unix:path=" + socket};
-  if (Start(privately ? InPrivateNamespace(daemon) : daemon) > 0)
-    for (int waited = 0; waited < 10000 && !std::filesystem::exists(socket); waited += 20) Pause(20);
-  if (!std::filesystem::exists(socket)) {
+  if (Start(privately ? InPrivateNamespace(daemon) : daemon) <= 0 ||
+      !Eventually([&] { return std::filesystem::exists(socket); }, 10000)) {
     why_ = "the session bus did not start";
     Stop();
     return;
