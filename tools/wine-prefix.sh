@@ -27,15 +27,20 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # Runs a command with no descriptor beyond 0 to 2, which go to /dev/null
 # and the log.
 detached() {
+  local status=0
   (
     for fd in $(ls /proc/$BASHPID/fd); do
       [ "$fd" -gt 2 ] && eval "exec $fd>&-"
     done
     exec "$@" </dev/null >>"$log" 2>&1
-  )
+  ) || status=$?
+  [ $status -eq 0 ] || echo "wine-prefix.sh: \"$*\" exited with $status" >>"$log"
+  return $status
 }
 
 log="$WINEPREFIX.log"
+# A step that fails names itself in the log, which the caller shows.
+trap 'echo "wine-prefix.sh: line $LINENO failed" >>"$log"' ERR
 case "$action" in
   start)
     if [ -d "$WINEPREFIX" ]; then

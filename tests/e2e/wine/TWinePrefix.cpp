@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 std::vector<std::string> UnderWine(const std::vector<std::string>& Argv) {
@@ -14,6 +16,11 @@ std::vector<std::string> UnderWine(const std::vector<std::string>& Argv) {
 TWinePrefix::TWinePrefix(DesktopSession& Desk, const std::string& Dpi, const std::string& Faces)
     : desk_(Desk), folder_(Desk.Folder() + "/wine-prefix") {
   ready_ = desk_.Run({WINE_PREFIX_SCRIPT, "start", folder_, WINE64, Dpi, Faces}).has_value();
+  if (!ready_) {
+    std::ostringstream log;
+    log << "the Wine prefix was not made; its log:\n" << std::ifstream(folder_ + ".log").rdbuf();
+    why_ = log.str();
+  }
 }
 
 TWinePrefix::~TWinePrefix() { desk_.Run({WINE_PREFIX_SCRIPT, "stop", folder_, WINE64}); }

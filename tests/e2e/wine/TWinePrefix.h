@@ -20,6 +20,8 @@ class TWinePrefix {
   TWinePrefix& operator=(const TWinePrefix&) = delete;
 
   bool Ready() const { return ready_; }
+  // Why the prefix was not made: the set-up's log.
+  const std::string& Why() const { return why_; }
   // The environment of a Windows program of the prefix.
   std::vector<std::string> Environment() const;
   // A Windows program of the prefix, started in the session's folder.
@@ -31,4 +33,5 @@ class TWinePrefix {
   DesktopSession& desk_;
   std::string folder_;
   bool ready_ = false;
+  std::string why_;
 };

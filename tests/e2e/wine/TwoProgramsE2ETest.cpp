@@ -128,7 +128,7 @@ TEST(TwoPrograms, DrawTheSameMainWindow) {
   std::optional<int> windowsStatus;
   {
     TWinePrefix wine(desk);
-    ASSERT_TRUE(wine.Ready()) << "the Wine prefix was not made";
+    ASSERT_TRUE(wine.Ready()) << wine.Why();
     windowsStatus = desk.WaitOrKill(wine.Start({windowsPicture.string(), "windows"}), 60000);
   }
   const pid_t linuxPid = desk.Start({MAIN_WINDOW_PICTURE, "linux"}, {"QT_QPA_PLATFORM=offscreen"});

@@ -112,7 +112,7 @@ class WineWalkThrough : public ::testing::TestWithParam<TWindowManagerMode> {
     ASSERT_TRUE(fs::exists(sender)) << sender;
     fs::copy_file(sender, fs::path(desk.Folder()) / "syscommand.exe");
     wine.emplace(desk);
-    ASSERT_TRUE(wine->Ready()) << "the Wine prefix was not made";
+    ASSERT_TRUE(wine->Ready()) << wine->Why();
   }
 
   DesktopSession desk;
@@ -301,7 +301,7 @@ TEST(WineDensity, AtOneAndAHalfTimesTheDensityTheWindowIsOneAndAHalfTimesAsLarge
   const char* build = std::getenv("MORVANE_WINDOWS_BUILD");
   ASSERT_TRUE(build && *build) << "MORVANE_WINDOWS_BUILD names no Windows build to test";
   TWinePrefix wine(desk, "144");
-  ASSERT_TRUE(wine.Ready()) << "the Wine prefix was not made";
+  ASSERT_TRUE(wine.Ready()) << wine.Why();
   const pid_t app = wine.Start({(fs::path(build) / "app" / "morvane.exe").string()});
   ASSERT_GT(app, 0);
   auto started = desk.WaitForMainWindow(app);
@@ -329,7 +329,7 @@ TEST(WineFaces, WithoutTheLayoutsFacesTheTitleAndTheTabAreStillDrawn) {
   const char* build = std::getenv("MORVANE_WINDOWS_BUILD");
   ASSERT_TRUE(build && *build) << "MORVANE_WINDOWS_BUILD names no Windows build to test";
   TWinePrefix wine(desk, "96", "none");
-  ASSERT_TRUE(wine.Ready()) << "the Wine prefix was not made";
+  ASSERT_TRUE(wine.Ready()) << wine.Why();
   const pid_t app = wine.Start({(fs::path(build) / "app" / "morvane.exe").string()});
   ASSERT_GT(app, 0);
   auto started = desk.WaitForMainWindow(app);
