@@ -12,7 +12,8 @@
 # Wine's own processes get no descriptor of the caller: the persistent
 # wineserver and the helpers wineboot starts would otherwise hold CTest's
 # pipes, or a lock the caller holds (flock around the test run), until the
-# prefix is stopped.
+# prefix is stopped. What Wine prints, and the step that failed, go to
+# PREFIX.log, which the real-window tests show when a prefix is not made.
 set -euo pipefail
 action=$1
 export WINEPREFIX=$2

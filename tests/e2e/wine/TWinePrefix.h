@@ -20,7 +20,7 @@ class TWinePrefix {
   TWinePrefix& operator=(const TWinePrefix&) = delete;
 
   bool Ready() const { return ready_; }
-  // Why the prefix was not made: the set-up's log.
+  // Why the prefix was not made: the set-up's log (PREFIX.log).
   const std::string& Why() const { return why_; }
   // The environment of a Windows program of the prefix.
   std::vector<std::string> Environment() const;
