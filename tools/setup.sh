@@ -5,14 +5,14 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev libjpeg62-turbo-dev zlib1g-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils openbox util-linux desktop-file-utils
   dbus at-spi2-core python3-pyatspi
   uidmap
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest wine64 patch
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest wine64 patch
 )
 
 missing=()

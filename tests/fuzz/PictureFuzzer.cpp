@@ -1,7 +1,8 @@
 // Arbitrary bytes through both picture decoders: the stored picture reads
 // them as a layout does, measures them and draws them (scaled, and by the
 // drawing primitive); the JPEG picture loads them as a file and as its
-// stored form and draws them.
+// stored form and draws them; and through the PNG reader the Windows
+// backend decodes with.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "Resources.h"
 #include "core/Exceptions.h"
 #include "core/TStream.h"
+#include "graphics/PngFile.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TGraphicsRuntime.h"
 #include "graphics/gdiplus/GpGraphics.h"
@@ -70,5 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   DrawStored(bytes, target);
   DrawJpeg(bytes, false, target);
   DrawJpeg(bytes, true, target);
+  const std::optional<TPngPixels> png = ReadPngFile(bytes, 1024, uint64_t{1} << 20);
+  if (png && png->Pixels.size() != size_t(png->Width) * png->Height) std::abort();
   return 0;
 }

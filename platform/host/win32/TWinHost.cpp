@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <vector>
+
 #include "graphics/TBitmap.h"
+#include "graphics/gdiplus/GpImage.h"
+#include "graphics/win32/GdiBridge.h"
+#include "graphics/win32/gdiplus/GdiPlusBridge.h"
 #include "host/HostFailure.h"
 #include "ui/IAccessibleTree.h"
 #include "ui/Messages.h"
@@ -9,19 +15,27 @@
 
 namespace {
 
-// An icon from the bytes of a PNG or BMP file (GDI+ decodes them), or
-// nullptr when they are not one.
+// An icon from the bytes of an image file, decoded as pictures are, or
+// nullptr when they are not one: its colours with straight alpha over an
+// empty mask.
 HICON IconFromImage(std::span<const uint8_t> Image) {
-  if (Image.empty()) return nullptr;
-  IStream* stream = SHCreateMemStream(Image.data(), static_cast<UINT>(Image.size()));
-  if (!stream) return nullptr;
-  Gdiplus::GpBitmap* bitmap = nullptr;
-  HICON icon = nullptr;
-  if (Gdiplus::DllExports::GdipCreateBitmapFromStream(stream, &bitmap) == Gdiplus::Ok) {
-    Gdiplus::DllExports::GdipCreateHICONFromBitmap(bitmap, &icon);
-    Gdiplus::DllExports::GdipDisposeImage(bitmap);
-  }
-  stream->Release();
+  const std::unique_ptr<GpImage> image = GpImage::FromBytes(Image);
+  const GpImageData& decoded = image->Data();
+  if (decoded.pixels.empty()) return nullptr;
+  const int w = static_cast<int>(decoded.width), h = static_cast<int>(decoded.height);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!colour) return nullptr;
+  std::transform(decoded.pixels.begin(), decoded.pixels.end(), static_cast<uint32_t*>(bits), Straight);
+  // Rows of a monochrome bitmap are whole 16-bit words.
+  const std::vector<uint8_t> clear(static_cast<size_t>((w + 15) / 16 * 2) * h);
+  HBITMAP mask = CreateBitmap(w, h, 1, 1, clear.data());
+  ICONINFO parts{TRUE, 0, 0, mask, colour};
+  HICON icon = mask ? CreateIconIndirect(&parts) : nullptr;
+  if (mask) DeleteObject(mask);
+  DeleteObject(colour);
   return icon;
 }
 

@@ -143,10 +143,12 @@ TEST_P(WineWalkThrough, ANewUsersFirstSession) {
   if (managed) ASSERT_TRUE(desk.WaitForFocus(window)) << "the window did not get the keys";
   keep("01-start");
   // The first frame calls neither the common controls nor the
-  // accessibility library; they load when first used.
+  // accessibility library; they load when first used. Its pictures are
+  // PNGs and plain BMPs, read without the system's imaging codecs.
   EXPECT_TRUE(HasMapped(app, "gdiplus.dll")) << "the program's libraries could not be read";
   EXPECT_FALSE(HasMapped(app, "comctl32.dll"));
   EXPECT_FALSE(HasMapped(app, "oleacc.dll"));
+  EXPECT_FALSE(HasMapped(app, "windowscodecs.dll"));
   desk.Run({"import", "-window", window, (shots.Folder() / "main-window.png").string()});
   // The greyed maximise button as the window first shows it.
   const std::string maximizeAtStart = desk.MaximizeButton(at);

@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "GdiPlusBridge.h"
+#include "graphics/BitmapFile.h"
+#include "graphics/PngFile.h"
+#include "graphics/win32/GdiBridge.h"
 
 namespace {
 // Larger images are refused before decoding: at most this many pixels per
@@ -137,6 +141,32 @@ const TSignature* Identify(std::span<const uint8_t> Bytes) {
   return nullptr;
 }
 
+// Decodes a PNG, or a BMP whose pixels are plainly opaque (uncompressed,
+// 1, 4, 8 or 24 bits a pixel), into Out by the kit's own readers, as GDI+
+// would; false for anything else, which GDI+ decodes. Under Wine, GDI+'s
+// first decode loads the system's imaging codecs, a start's largest
+// single cost.
+bool DecodeOwn(std::span<const uint8_t> Bytes, GpImageData& Out) {
+  if (Starts(Bytes, "\x89PNG\r\n\x1A\n")) {
+    std::optional<TPngPixels> png = ReadPngFile(Bytes, kMaxSide, kMaxPixels);
+    if (!png) return false;
+    for (uint32_t& p : png->Pixels) p = Premultiplied(p);
+    Out.pixels = std::move(png->Pixels);
+    Out.width = static_cast<unsigned>(png->Width);
+    Out.height = static_cast<unsigned>(png->Height);
+    return true;
+  }
+  if (Bytes.size() < 34 || LE32(&Bytes[14]) < 40 || LE32(&Bytes[30]) != 0) return false;
+  const uint32_t bits = LE16(&Bytes[28]);
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 24) return false;
+  std::optional<TBitmapPixels> bmp = ReadBitmapFile(Bytes, static_cast<int>(kMaxSide));
+  if (!bmp || uint64_t(bmp->Width) * bmp->Height > kMaxPixels) return false;
+  Out.pixels = std::move(bmp->Pixels);
+  Out.width = static_cast<unsigned>(bmp->Width);
+  Out.height = static_cast<unsigned>(bmp->Height);
+  return true;
+}
+
 // Decodes Bytes through GDI+ into Out.
 void Decode(std::span<const uint8_t> Bytes, GpImageData& Out) {
   IStream* stream = SHCreateMemStream(Bytes.data(), static_cast<UINT>(Bytes.size()));
@@ -175,7 +205,7 @@ GpImage::~GpImage() = default;
 std::unique_ptr<GpImage> GpImage::FromBytes(std::span<const uint8_t> Bytes) {
   std::unique_ptr<GpImage> result(new GpImage());
   if (const TSignature* kind = Identify(Bytes)) {
-    Decode(Bytes, *result->d_);
+    if (!DecodeOwn(Bytes, *result->d_)) Decode(Bytes, *result->d_);
     if (!result->d_->pixels.empty()) result->d_->format = ImageFormat(kind->formatId);
   }
   return result;

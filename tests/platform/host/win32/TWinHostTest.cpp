@@ -21,6 +21,7 @@
 
 #include "host/win32/TWinHost.h"
 #include "core/win32/WindowsApi.h"
+#include "../../graphics/logic/PngFixture.h"
 
 namespace {
 
@@ -117,6 +118,33 @@ TEST_F(WinHost, EachKindOfWindowIsMadeWithItsStylesOwnerAndFrame) {
   EXPECT_EQ(client.bottom, 80);
   EXPECT_EQ(origin.x, 300);
   EXPECT_EQ(origin.y, 200);
+}
+
+// A window's icon is its picture's pixels with their alpha; bytes that are
+// no picture leave the window without one.
+TEST_F(WinHost, TheIconIsThePicturesPixelsWithTheirAlpha) {
+  const THostWindow w = Make(hwkFrameless);
+  const HWND hwnd = host.Handle(w);
+  using namespace png_fixture;
+  host.SetIcon(w, File(Png(2, 2, 8, 6, {{255, 0, 0, 255, 0, 255, 0, 255}, {0, 0, 0, 0, 0, 0, 255, 128}})));
+  for (WPARAM kind : {ICON_BIG, ICON_SMALL}) {
+    const HICON icon = reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, kind, 0));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO parts{};
+    ASSERT_TRUE(GetIconInfo(icon, &parts));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    uint32_t pixels[4] = {};
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDIBits(screen, parts.hbmColor, 0, 2, pixels, &info, DIB_RGB_COLORS), 2);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(parts.hbmColor);
+    DeleteObject(parts.hbmMask);
+    EXPECT_EQ(std::vector<uint32_t>(pixels, pixels + 4),
+              (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0x00000000, 0x800000FF}));
+  }
+  host.SetIcon(w, std::vector<uint8_t>{'B', 'M', 0, 0});
+  EXPECT_EQ(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
 }
 
 TEST_F(WinHost, MouseMessagesCarryTheWindowsAndTheScreensPointsAndTheButtons) {
