@@ -156,7 +156,7 @@ bool DecodeOwn(std::span<const uint8_t> Bytes, GpImageData& Out) {
     Out.height = static_cast<unsigned>(png->Height);
     return true;
   }
-  if (Bytes.size() < 34 || LE32(&Bytes[14]) < 40 || LE32(&Bytes[30]) != 0) return false;
+  if (!Starts(Bytes, "BM") || Bytes.size() < 34 || LE32(&Bytes[14]) < 40 || LE32(&Bytes[30]) != 0) return false;
   const uint32_t bits = LE16(&Bytes[28]);
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24) return false;
   std::optional<TBitmapPixels> bmp = ReadBitmapFile(Bytes, static_cast<int>(kMaxSide));
