@@ -13,10 +13,14 @@ compiler=$1
 root=${2:-$(cd "$(dirname "$0")/.." && pwd)}
 status=0
 while IFS= read -r -d '' file; do
-  opened=$("$compiler" -std=c++20 -DWINVER=0x0600 -D_WIN32_WINNT=0x0600 -I "$root/platform" \
-    -I "$root/tests/harness" -isystem /usr/src/googletest/googletest/include \
+  if ! opened=$("$compiler" -std=c++20 -DWINVER=0x0600 -D_WIN32_WINNT=0x0600 -I "$root/platform" \
+    -I "$root/resources" -I "$root/tests/harness" -isystem /usr/src/googletest/googletest/include \
     -isystem /usr/src/googletest/googlemock/include -E -H -o /dev/null "$file" 2>&1 >/dev/null |
-    sed -nE 's/^\.+ //p')
+    sed -nE 's/^\.+ //p'); then
+    echo "${file#"$root/"} could not be read as the build reads it"
+    status=1
+    continue
+  fi
   late=$(awk -v root="$root/" '
     /\/windows\.h$/ { windows = 1; next }
     windows && index($0, root) == 1 && $0 !~ /\/win32\// { print; exit }

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "graphics/TBitmap.h"
+#include "graphics/TContextState.h"
+#include "graphics/gdiplus/GdiPlusTypes.h"
 #include "graphics/gdiplus/GpImage.h"
-#include "graphics/win32/GdiBridge.h"
-#include "graphics/win32/gdiplus/GdiPlusBridge.h"
 #include "host/HostFailure.h"
 #include "ui/IAccessibleTree.h"
 #include "ui/Messages.h"
@@ -12,6 +12,8 @@
 #include "TWinHost.h"
 #include "TWinAccessibility.h"
 #include "TWinHostWindow.h"
+#include "graphics/win32/GdiBridge.h"
+#include "graphics/win32/gdiplus/GdiPlusBridge.h"
 
 namespace {
 

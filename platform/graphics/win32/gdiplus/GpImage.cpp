@@ -9,10 +9,11 @@
 #include <optional>
 #include <string_view>
 
-#include "GdiPlusBridge.h"
 #include "graphics/BitmapFile.h"
 #include "graphics/PngFile.h"
+#include "graphics/gdiplus/GdiPlusTypes.h"
 #include "graphics/win32/GdiBridge.h"
+#include "GdiPlusBridge.h"
 
 namespace {
 // Larger images are refused before decoding: at most this many pixels per

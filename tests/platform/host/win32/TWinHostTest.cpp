@@ -19,9 +19,10 @@
 #include "ui/TClock.h"
 #include "ui/TCustomForm.h"
 
+#include "../../graphics/logic/PngFixture.h"
+
 #include "host/win32/TWinHost.h"
 #include "core/win32/WindowsApi.h"
-#include "../../graphics/logic/PngFixture.h"
 
 namespace {
 
