@@ -1,7 +1,7 @@
 // The PNG file format without a drawing backend: the pixels of a plain PNG
 // as 0xAARRGGBB rows top to bottom, straight alpha. Reading it here spares
 // the Windows backend the system's imaging codecs, whose first use costs a
-// start under Wine some ten milliseconds.
+// start under Wine more than ten milliseconds.
 #pragma once
 
 #include <cstdint>

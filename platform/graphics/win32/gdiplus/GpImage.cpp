@@ -1,6 +1,7 @@
-// Image decoding through GDI+ from a memory stream. The size the file's
-// header claims is checked before GDI+ decodes anything, and the decoded
-// pixels are copied out, so the image holds neither stream nor decoder.
+// Image decoding: PNGs and plain BMPs by the kit's own readers, the rest
+// through GDI+ from a memory stream. The size the file's header claims is
+// checked before anything is decoded, and the decoded pixels are copied
+// out, so the image holds neither stream nor decoder.
 #include "graphics/gdiplus/GpImage.h"
 
 #include <algorithm>
