@@ -40,8 +40,14 @@ detached() {
 }
 
 log="$WINEPREFIX.log"
-# A step that fails names itself in the log, which the caller shows.
-trap 'echo "wine-prefix.sh: line $LINENO failed" >>"$log"' ERR
+# A step that fails names itself in the log, which the real-window tests
+# show, and the log's end goes to standard error for every other caller.
+failed() {
+  echo "wine-prefix.sh: line $1 failed" >>"$log"
+  echo "wine-prefix.sh: $action $WINEPREFIX failed; the end of $log:" >&2
+  tail -n 20 "$log" >&2
+}
+trap 'failed $LINENO' ERR
 case "$action" in
   start)
     if [ -d "$WINEPREFIX" ]; then
