@@ -13,8 +13,8 @@ runs=${1:-10}
 "$root/tools/windows-build.sh" >/dev/null
 release="$root/build/windows-release"
 x86_64-w64-mingw32-g++ -O2 -static -mwindows "$root/bench/win32/BareWindow.cpp" -o "$release/bare_window.exe"
-x86_64-w64-mingw32-g++ -O2 -static -mwindows "$root/bench/win32/BareGdiPlusWindow.cpp" -o "$release/bare_gdiplus_window.exe" \
-  -lgdiplus
+x86_64-w64-mingw32-g++ -O2 -static -mwindows -DBARE_GDIPLUS "$root/bench/win32/BareWindow.cpp" \
+  -o "$release/bare_gdiplus_window.exe" -lgdiplus
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF >/dev/null
 cmake --build "$build" --target first_frame >/dev/null

@@ -1,9 +1,55 @@
 // The yardstick for start-up on Windows: a bare Win32 pop-up window the
 // size of the main window that paints a fill and one line of text with
-// GDI, started the same way as morvane.exe.
+// GDI, started the same way as morvane.exe. Built with BARE_GDIPLUS it
+// draws the same with GDI+ into a 32-bit back buffer that is then copied
+// to the window, as the kit draws: against the first it shows what
+// drawing with GDI+ costs a start by itself.
 #include <windows.h>
+#ifdef BARE_GDIPLUS
+#include <gdiplus.h>
+#endif
 
 namespace {
+
+#ifdef BARE_GDIPLUS
+void Paint(HDC Target, int Width, int Height) {
+  using namespace Gdiplus;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = Width;
+  info.bmiHeader.biHeight = -Height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC memory = CreateCompatibleDC(Target);
+  HBITMAP buffer = CreateDIBSection(Target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, buffer);
+  {
+    Bitmap surface(Width, Height, Width * 4, PixelFormat32bppPARGB, static_cast<BYTE*>(bits));
+    Graphics g(&surface);
+    SolidBrush fill(Color(0xFF, 0xD8, 0xE9, 0xEC));
+    g.FillRectangle(&fill, 0, 0, Width, Height);
+    FontFamily family(L"Segoe UI");
+    Font font(&family, 12, FontStyleRegular, UnitPixel);
+    SolidBrush ink(Color(0xFF, 0, 0, 0));
+    g.SetTextRenderingHint(TextRenderingHintClearTypeGridFit);
+    g.DrawString(L" Morvane by Tolvaris, Inc.", -1, &font, PointF(10, 8), &ink);
+  }
+  BitBlt(Target, 0, 0, Width, Height, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(buffer);
+  DeleteDC(memory);
+}
+#else
+void Paint(HDC Target, int Width, int Height) {
+  RECT r{0, 0, Width, Height};
+  HBRUSH fill = CreateSolidBrush(RGB(0xD8, 0xE9, 0xEC));
+  FillRect(Target, &r, fill);
+  DeleteObject(fill);
+  SetBkMode(Target, TRANSPARENT);
+  TextOutW(Target, 10, 8, L" Morvane by Tolvaris, Inc.", 26);
+}
+#endif
 
 LRESULT CALLBACK Procedure(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
   switch (Msg) {
@@ -12,11 +58,7 @@ LRESULT CALLBACK Procedure(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) 
       HDC dc = BeginPaint(Window, &ps);
       RECT r;
       GetClientRect(Window, &r);
-      HBRUSH fill = CreateSolidBrush(RGB(0xD8, 0xE9, 0xEC));
-      FillRect(dc, &r, fill);
-      DeleteObject(fill);
-      SetBkMode(dc, TRANSPARENT);
-      TextOutW(dc, 10, 8, L" Morvane by Tolvaris, Inc.", 26);
+      Paint(dc, r.right, r.bottom);
       EndPaint(Window, &ps);
       return 0;
     }
@@ -28,6 +70,11 @@ LRESULT CALLBACK Procedure(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
+#ifdef BARE_GDIPLUS
+  Gdiplus::GdiplusStartupInput input;
+  ULONG_PTR token = 0;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return 1;
+#endif
   WNDCLASSW c{};
   c.lpfnWndProc = Procedure;
   c.hInstance = Instance;
@@ -41,5 +88,8 @@ int WINAPI WinMain(HINSTANCE Instance, HINSTANCE, LPSTR, int) {
     TranslateMessage(&m);
     DispatchMessageW(&m);
   }
+#ifdef BARE_GDIPLUS
+  Gdiplus::GdiplusShutdown(token);
+#endif
   return 0;
 }
